@@ -11,9 +11,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace lumo {
-class ImageList;
-}
+#include "controls/ImageList.h"
+
 class TCustomSideToolbar;
 class TSideToolbarItems;
 

@@ -1,0 +1,6 @@
+#pragma once
+// The pages of the control gallery: one factory per control, each in its own file.
+class QWidget;
+
+QWidget *createSideToolbarPage(QWidget *parent);
+QWidget *createFloatSpinEditPage(QWidget *parent);
