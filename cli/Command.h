@@ -1,0 +1,30 @@
+#pragma once
+// The subcommands of lumo-cli. Each lives in its own file (InfoCommand.cpp, CsvCommand.cpp, ...) and is
+// registered by one line in the table of cli/main.cpp. A command gets its own arguments (without the program
+// and command names) and writes to the given devices, so tests can run it in process.
+#include <QIODevice>
+#include <QStringList>
+
+namespace lumo::cli {
+
+struct CommandIo {
+    QIODevice &out; // standard output (binary: CSV bytes are written as they are)
+    QIODevice &err; // standard error (UTF-8 text)
+};
+
+// Returns the exit status: 0 when everything succeeded, 1 otherwise.
+using CommandFunction = int (*)(const QStringList &arguments, CommandIo &io);
+
+struct Command {
+    const char *name;
+    const char *summary;
+    CommandFunction run;
+    bool needsGui; // true when the command paints (fonts need a QGuiApplication); others run on
+                   // QCoreApplication
+};
+
+int runInfo(const QStringList &arguments, CommandIo &io);
+int runCsv(const QStringList &arguments, CommandIo &io);
+int runHex2Dat(const QStringList &arguments, CommandIo &io);
+
+} // namespace lumo::cli

@@ -1,0 +1,171 @@
+#include "measurement/FileIO.h"
+
+#include "measurement/FileError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lumo {
+namespace {
+
+[[noreturn]] void fail(const std::string &path, int error)
+{
+    throw FileError(path, std::error_code(error, std::generic_category()));
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+int openForReading(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        fail(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        fail(path, EISDIR);
+    }
+    return fd;
+}
+
+// Reads up to `count` bytes; fewer only at the end of the file.
+std::vector<std::uint8_t> readUpTo(const std::string &path, int fd, std::uint64_t count)
+{
+    std::vector<std::uint8_t> bytes;
+    constexpr std::size_t chunk = 1 << 16;
+    while (bytes.size() < count) {
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(chunk, count - bytes.size()));
+        const std::size_t old = bytes.size();
+        bytes.resize(old + want);
+        const ssize_t got = ::read(fd, bytes.data() + old, want);
+        if (got < 0) {
+            if (errno == EINTR) {
+                bytes.resize(old);
+                continue;
+            }
+            fail(path, errno);
+        }
+        bytes.resize(old + static_cast<std::size_t>(got));
+        if (got == 0)
+            break;
+    }
+    return bytes;
+}
+
+void writeAll(const std::string &path, int fd, std::span<const std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(path, errno);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+std::string folderOf(const std::string &path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string &path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Creates a new, empty temporary file beside `path`; its permissions follow the umask like any new file.
+int createTemporaryBeside(const std::string &path, std::string &tempPath)
+{
+    std::random_device device;
+    std::mt19937_64 random(device());
+    const std::string prefix = folderOf(path) + "/." + baseNameOf(path) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = prefix + std::to_string(random() % 1000000000) + ".tmp";
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            fail(path, errno);
+    }
+    fail(path, EEXIST);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> readFilePrefix(const std::string &path, std::uint64_t maxBytes,
+                                         std::uint64_t &totalSize)
+{
+    Descriptor fd(openForReading(path));
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        fail(path, errno);
+    std::vector<std::uint8_t> bytes = readUpTo(path, fd.get(), maxBytes);
+    totalSize = bytes.size() < maxBytes ? bytes.size() : std::max<std::uint64_t>(bytes.size(), st.st_size);
+    return bytes;
+}
+
+std::vector<std::uint8_t> readWholeFile(const std::string &path)
+{
+    Descriptor fd(openForReading(path));
+    return readUpTo(path, fd.get(), UINT64_MAX);
+}
+
+void writeFileAtomically(const std::string &path, std::span<const std::uint8_t> bytes)
+{
+    struct stat old {};
+    const bool hadOld = ::stat(path.c_str(), &old) == 0;
+    if (hadOld && S_ISDIR(old.st_mode))
+        fail(path, EISDIR);
+
+    std::string tempPath;
+    Descriptor fd(createTemporaryBeside(path, tempPath));
+    try {
+        writeAll(path, fd.get(), bytes);
+        if (hadOld && ::fchmod(fd.get(), old.st_mode & 07777) != 0)
+            fail(path, errno);
+        if (::fsync(fd.get()) != 0)
+            fail(path, errno);
+        if (::close(fd.release()) != 0)
+            fail(path, errno);
+        if (::rename(tempPath.c_str(), path.c_str()) != 0)
+            fail(path, errno);
+    } catch (...) {
+        ::unlink(tempPath.c_str());
+        throw;
+    }
+}
+
+} // namespace lumo

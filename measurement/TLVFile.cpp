@@ -1,0 +1,174 @@
+#include "measurement/TLVFile.h"
+
+#include "measurement/FileIO.h"
+#include "measurement/HexText.h"
+#include "measurement/Traces.h"
+#include "measurement/Utf8Text.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace lumo;
+
+namespace {
+
+constexpr std::size_t samplesOffset = TLVFile::headersSize;
+
+void encodeTitle(const std::string &text, std::array<std::uint8_t, 64> &field)
+{
+    // A text longer than the field is cut at the last whole character that fits.
+    const std::string_view cut = cutUtf8(text, field.size());
+    field.fill(0);
+    std::memcpy(field.data(), cut.data(), cut.size());
+}
+
+} // namespace
+
+bool TLVFile::loadFromFile(const std::string &fn)
+{
+    fileName = fn;
+    std::uint64_t totalSize = 0;
+    const std::vector<std::uint8_t> bytes = readFilePrefix(fn, maxMeasurementSize, totalSize);
+    return load(bytes, totalSize);
+}
+
+bool TLVFile::loadFromStream(std::span<const std::uint8_t> ms)
+{
+    return load(ms, ms.size());
+}
+
+// `bytes` is the start of the data (at least everything a measurement can announce), `totalSize` the size
+// of the whole stream.
+bool TLVFile::load(std::span<const std::uint8_t> bytes, std::uint64_t totalSize)
+{
+    const std::uint64_t s = totalSize;
+    auto available = [&](std::uint64_t end) { return s >= end && bytes.size() >= end; };
+
+    if (!available(TLVFileHeader::size))
+        return false;
+    header = TLVFileHeader::decode(bytes);
+    if (!available(headersSize))
+        return false;
+    if (header.len < 0 || s != static_cast<std::uint64_t>(header.len) + TLVFileHeader::size)
+        return false;
+    dataHeader = TLVDataHeader::decode(bytes.subspan(TLVFileHeader::size));
+    header2 = TLVFileHeader2::derive(header, dataHeader);
+
+    const std::size_t n = dataHeader.dataCount;
+    const std::size_t trailOffset = samplesOffset + 4 * n;
+    if (!available(trailOffset))
+        return false;
+    data.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        data[i] = readF32(bytes, samplesOffset + 4 * i);
+
+    const std::size_t markersOffset = trailOffset + TLVDataTrail::size;
+    if (!available(markersOffset))
+        return false;
+    dataTrail = TLVDataTrail::decode(bytes.subspan(trailOffset));
+
+    if (dataTrail.markerCount < 0)
+        return false; // a negative count is a damaged file, not an error of ours
+    const std::size_t m = static_cast<std::size_t>(dataTrail.markerCount);
+    if (!available(markersOffset + TLVDataMarker::size * m))
+        return false;
+    marker.resize(m);
+    for (std::size_t i = 0; i < m; ++i)
+        marker[i] = TLVDataMarker::decode(bytes.subspan(markersOffset + TLVDataMarker::size * i));
+
+    buildTraces(dataHeader.dtfType, data, vswr, dtf_rl);
+    fillMarkerSlots();
+    return true;
+}
+
+void TLVFile::fillMarkerSlots()
+{
+    markers = TLVDataMarker2Array{};
+    for (const TLVDataMarker &record : marker) {
+        // A record numbered outside 1 to 15 has no slot and is skipped.
+        if (!TLVDataMarker2Array::isMarkerNumber(record.markerIndex))
+            continue;
+        TLVDataMarker2 &slot = markers[record.markerIndex];
+        slot.use = true;
+        slot.have = true;
+        slot.data = record;
+        slot.origY = record.domainY;
+    }
+    for (int s = 1; s <= TLVDataMarker2Array::count; ++s) {
+        markers[s].data.markerIndex = static_cast<std::uint16_t>(s);
+        if (markers[s].data.reference == 0)
+            markers[s].data.reference = static_cast<std::uint16_t>(s);
+    }
+}
+
+void TLVFile::packMarkerSlots()
+{
+    marker.clear();
+    for (const TLVDataMarker2 &slot : markers) {
+        if (slot.use)
+            marker.push_back(slot.data);
+    }
+    dataTrail.markerCount = static_cast<std::int16_t>(marker.size());
+}
+
+void TLVFile::saveToStream(std::vector<std::uint8_t> &ms)
+{
+    packMarkerSlots();
+    encodeTitle(header2.title, header.title);
+    encodeTitle(header2.subTitle, header.subTitle);
+
+    const std::size_t n = dataHeader.dataCount;
+    const std::size_t m = marker.size();
+    const std::size_t bodySize = TLVDataHeader::size + 4 * n + TLVDataTrail::size + TLVDataMarker::size * m;
+    header.len = static_cast<std::int32_t>(bodySize);
+
+    const std::size_t start = ms.size();
+    ms.resize(start + TLVFileHeader::size + bodySize);
+    const MutableByteSpan out(ms.data() + start, TLVFileHeader::size + bodySize);
+    header.encode(out);
+    dataHeader.encode(out.subspan(TLVFileHeader::size));
+    for (std::size_t i = 0; i < n; ++i)
+        writeF32(out, samplesOffset + 4 * i, i < data.size() ? data[i] : 0.0f);
+    const std::size_t trailOffset = samplesOffset + 4 * n;
+    dataTrail.encode(out.subspan(trailOffset));
+    for (std::size_t i = 0; i < m; ++i)
+        marker[i].encode(out.subspan(trailOffset + TLVDataTrail::size + TLVDataMarker::size * i));
+}
+
+bool TLVFile::saveToFile(const std::string &fn)
+{
+    std::vector<std::uint8_t> bytes;
+    saveToStream(bytes);
+    writeFileAtomically(fn, bytes);
+    fileName = fn;
+    return true;
+}
+
+bool TLVFile::loadFromTextFile(const std::string &fn)
+{
+    fileName = fn;
+    const std::vector<std::uint8_t> text = readWholeFile(fn);
+    const std::vector<std::uint8_t> bytes = hexTextToBytes(text);
+    return loadFromStream(bytes);
+}
+
+bool TLVFile::saveToCsvFile(const std::string &fn, bool bvswr, char decimalSeparator)
+{
+    const std::string text = csvText(bvswr ? vswr : dtf_rl, dataHeader.dataCount, decimalSeparator);
+    writeFileAtomically(fn, std::span(reinterpret_cast<const std::uint8_t *>(text.data()), text.size()));
+    return true;
+}
+
+void TLVFile::chkMarker(int idx)
+{
+    if (!TLVDataMarker2Array::isMarkerNumber(idx))
+        return;
+    TLVDataMarker2 &slot = markers[idx];
+    if (!slot.use || slot.have)
+        return;
+    slot.have = true;
+    if (dataHeader.dtfType == 0)
+        slot.data.domainX = static_cast<float>(header2.distance / 2);
+    else if (dataHeader.dtfType == 1)
+        slot.data.domainX = static_cast<float>(header2.centerFreqinHz / 1000000);
+}
