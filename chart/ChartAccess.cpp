@@ -1,0 +1,64 @@
+#include "chart/ChartAccess.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace lumo {
+
+namespace {
+
+std::string localPath(const QString &fn)
+{
+    return QFile::encodeName(fn).toStdString();
+}
+
+} // namespace
+
+QString fileNameOf(const TLVFile &lv)
+{
+    return QFile::decodeName(QByteArray::fromStdString(lv.fileName));
+}
+
+QString titleOf(const TLVFile &lv)
+{
+    return QString::fromStdString(lv.header2.title);
+}
+
+QString subTitleOf(const TLVFile &lv)
+{
+    return QString::fromStdString(lv.header2.subTitle);
+}
+
+void setTitles(TLVFile &lv, const QString &title, const QString &subTitle)
+{
+    lv.header2.title = title.toStdString();
+    lv.header2.subTitle = subTitle.toStdString();
+}
+
+bool saveMeasurement(TLVFile &lv, const QString &fn)
+{
+    // A failed save keeps the name the measurement still has on disk.
+    const std::string oldName = lv.fileName;
+    try {
+        if (lv.saveToFile(localPath(fn)))
+            return true;
+    } catch (...) {
+        lv.fileName = oldName;
+        throw;
+    }
+    lv.fileName = oldName;
+    return false;
+}
+
+bool saveCsv(TLVFile &lv, const QString &fn, bool vswr)
+{
+    const QString point = QLocale().decimalPoint();
+    const char separator = point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
+    return lv.saveToCsvFile(localPath(fn), vswr, separator);
+}
+
+void scaleWindowToDpi(QWidget *, int)
+{
+}
+
+} // namespace lumo

@@ -1,0 +1,113 @@
+#include "chart/TfPeloScaleFrm.h"
+
+#include "chart/DialogPlacement.h"
+
+#include "controls/TrFloatSpinEdit.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kMaxValue = 1000000000.0;
+
+TrFloatSpinEdit *newSpinEdit(QWidget *parent, double lo, double hi)
+{
+    auto *edit = new TrFloatSpinEdit(parent);
+    edit->setIncrement(0.01);
+    edit->setMinValue(lo);
+    edit->setMaxValue(hi);
+    return edit;
+}
+
+QGroupBox *traceGroup(QWidget *parent, const QString &title, TrFloatSpinEdit *ref, TrFloatSpinEdit *scale)
+{
+    auto *group = new QGroupBox(title, parent);
+    auto *form = new QFormLayout(group);
+    form->addRow(QStringLiteral("Reference Level"), ref);
+    form->addRow(QStringLiteral("Scale"), scale);
+    return group;
+}
+
+} // namespace
+
+TfPeloScaleFrm *TfPeloScaleFrm::instance()
+{
+    static QPointer<TfPeloScaleFrm> dialog;
+    if (!dialog) {
+        dialog = new TfPeloScaleFrm;
+        lumo::adoptProgramDialog(dialog);
+    }
+    return dialog;
+}
+
+TfPeloScaleFrm::TfPeloScaleFrm(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Scale"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Reference levels may be negative (return loss); scales may not.
+    seVSWRref = newSpinEdit(this, -kMaxValue, kMaxValue);
+    seVSWRScale = newSpinEdit(this, 0, kMaxValue);
+    seRLref = newSpinEdit(this, -kMaxValue, kMaxValue);
+    seRLScale = newSpinEdit(this, 0, kMaxValue);
+    seLimit = newSpinEdit(this, 0, 0);
+    cbLimit = new QCheckBox(QStringLiteral("Limit"), this);
+    cbLengendDraw = new QCheckBox(QStringLiteral("Information"), this);
+    cbMarkerDraw = new QCheckBox(QStringLiteral("Marker table"), this);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(traceGroup(this, QStringLiteral(" VSWR "), seVSWRref, seVSWRScale), 0, 0);
+    grid->addWidget(traceGroup(this, QStringLiteral(" RL "), seRLref, seRLScale), 0, 1);
+    auto *limitRow = new QHBoxLayout;
+    limitRow->addWidget(cbLimit);
+    limitRow->addWidget(seLimit, 1);
+    grid->addLayout(limitRow, 1, 0);
+    auto *flags = new QHBoxLayout;
+    flags->addWidget(cbLengendDraw);
+    flags->addWidget(cbMarkerDraw);
+    grid->addLayout(flags, 1, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    resize(421, 214);
+}
+
+void TfPeloScaleFrm::setValues(const lumo::ScaleDialogValues &v)
+{
+    seVSWRref->setValue(v.vswrRef);
+    seVSWRScale->setValue(v.vswrScale);
+    seRLref->setValue(v.rlRef);
+    seRLScale->setValue(v.rlScale);
+    cbLimit->setChecked(v.limitDraw);
+    seLimit->setValue(v.limit);
+    cbLengendDraw->setChecked(v.legendDraw);
+    cbMarkerDraw->setChecked(v.markerTableDraw);
+}
+
+lumo::ScaleDialogValues TfPeloScaleFrm::values() const
+{
+    lumo::ScaleDialogValues v;
+    v.vswrRef = seVSWRref->Value();
+    v.vswrScale = seVSWRScale->Value();
+    v.rlRef = seRLref->Value();
+    v.rlScale = seRLScale->Value();
+    v.limitDraw = cbLimit->isChecked();
+    v.limit = seLimit->Value();
+    v.legendDraw = cbLengendDraw->isChecked();
+    v.markerTableDraw = cbMarkerDraw->isChecked();
+    return v;
+}

@@ -1,0 +1,95 @@
+#include "chart/TfPelomarkerSettingFrm.h"
+
+#include "chart/DialogPlacement.h"
+
+#include "controls/TrFloatSpinEdit.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+TfPelomarkerSettingFrm *TfPelomarkerSettingFrm::instance()
+{
+    static QPointer<TfPelomarkerSettingFrm> dialog;
+    if (!dialog) {
+        dialog = new TfPelomarkerSettingFrm;
+        lumo::adoptProgramDialog(dialog);
+    }
+    return dialog;
+}
+
+TfPelomarkerSettingFrm::TfPelomarkerSettingFrm(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Marker"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lblVal = new QLabel(QStringLiteral("Freq"), this);
+    seVal = new TrFloatSpinEdit(this);
+    seVal->setIncrement(0.5);
+    lblRef = new QLabel(QStringLiteral("Reference"), this);
+    cbRef = new QComboBox(this);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *form = new QFormLayout(this);
+    form->addRow(lblVal, seVal);
+    form->addRow(lblRef, cbRef);
+    form->addRow(buttons);
+    resize(246, 134);
+}
+
+void TfPelomarkerSettingFrm::setMode(const TLVFile &lvfile, const TLVDataMarker &marker)
+{
+    switch (lvfile.dataHeader.dtfType) {
+    case 0:
+        lblVal->setText(QStringLiteral("Distance(m)"));
+        seVal->setMinValue(0);
+        seVal->setMaxValue(lvfile.header2.distance);
+        seVal->setValue(marker.domainX);
+        break;
+    case 1: {
+        const double start = (lvfile.header2.centerFreqinHz - lvfile.header2.spaninHz / 2) / 1000000.0;
+        lblVal->setText(QStringLiteral("Frequency(MHz)"));
+        seVal->setMinValue(start);
+        seVal->setMaxValue(start + lvfile.header2.spaninHz / 1000000.0);
+        seVal->setValue(marker.domainX);
+        break;
+    }
+    default:
+        break;
+    }
+
+    m_delta = marker.markerType == 1;
+    lblRef->setEnabled(m_delta);
+    cbRef->setEnabled(m_delta);
+
+    cbRef->clear();
+    int selected = -1;
+    for (int i = 1; i <= 15; ++i) {
+        if (!lvfile.markers[i].use || i == marker.markerIndex)
+            continue;
+        cbRef->addItem(QStringLiteral("M") + QString::number(i), i);
+        if (i == marker.reference)
+            selected = cbRef->count() - 1;
+    }
+    if (selected < 0 && cbRef->count() > 0)
+        selected = 0;
+    cbRef->setCurrentIndex(selected);
+}
+
+void TfPelomarkerSettingFrm::getMode(TLVDataMarker &marker) const
+{
+    marker.domainX = static_cast<float>(seVal->Value());
+    if (m_delta) {
+        const int index = cbRef->currentIndex();
+        marker.reference =
+            static_cast<decltype(marker.reference)>(index >= 0 ? cbRef->itemData(index).toInt() : 1);
+    }
+}
