@@ -1,0 +1,49 @@
+#include "controls/TrInplaceComboBox.h"
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+TrInplaceComboBox::TrInplaceComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(false);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void TrInplaceComboBox::setItemHeight(int height)
+{
+    m_itemHeight = std::max(0, height);
+    for (int i = 0; i < count(); ++i)
+        setItemData(i, m_itemHeight > 0 ? QVariant(QSize(0, m_itemHeight)) : QVariant(), Qt::SizeHintRole);
+}
+
+void TrInplaceComboBox::setItemsSelecting(const QStringList &items, const QString &current)
+{
+    const QSignalBlocker block(this);
+    clear();
+    addItems(items);
+    setItemHeight(m_itemHeight);
+    const int index = items.indexOf(current);
+    setCurrentIndex(items.isEmpty() ? -1 : std::max(0, index));
+}
+
+void TrInplaceComboBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit closeRequested(true);
+        return;
+    case Qt::Key_Escape:
+        emit closeRequested(false);
+        return;
+    default:
+        QComboBox::keyPressEvent(event);
+    }
+}
+
+void TrInplaceComboBox::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return; // its own list is open
+    emit focusLeft();
+}
