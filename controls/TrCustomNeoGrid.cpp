@@ -1,4 +1,5 @@
 #include "controls/TrCustomNeoGrid.h"
+#include "controls/ImageList.h"
 #include "controls/NeoGridLayout.h"
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -90,9 +91,17 @@ void TrCustomNeoGrid::setGridCellDefaultHeight(int height)
     m_defaultHeight = std::max(0, height);
 }
 
-void TrCustomNeoGrid::setImageList(const QList<QPixmap> &images)
+void TrCustomNeoGrid::setImageList(lumo::ImageList *list)
 {
-    m_images = images;
+    if (m_imageList == list)
+        return;
+    if (m_imageList)
+        disconnect(m_imageList, nullptr, this, nullptr);
+    m_imageList = list;
+    if (list) {
+        connect(list, &lumo::ImageList::changed, this, &TrCustomNeoGrid::requestRepaint);
+        connect(list, &QObject::destroyed, this, &TrCustomNeoGrid::requestRepaint);
+    }
     requestRepaint();
 }
 
@@ -618,7 +627,9 @@ bool TrCustomNeoGrid::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        if (!showCellHint(help->pos(), help->globalPos())) {
+        if (showCellHint(help->pos(), help->globalPos())) {
+            event->accept();
+        } else {
             QToolTip::hideText();
             event->ignore();
         }

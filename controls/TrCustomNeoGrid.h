@@ -1,10 +1,10 @@
 #pragma once
 // The grid's base: cells, columns and rows, their layout, merged cells, pixel scrolling and cell hints.
 // Painting, pointer handling and in-place editing live in TrNeoGrid.
+#include "controls/ImageList.h"
 #include "controls/NeoGridTypes.h"
 #include <QAbstractScrollArea>
-#include <QList>
-#include <QPixmap>
+#include <QPointer>
 #include <vector>
 
 class TrCustomNeoGrid : public QAbstractScrollArea {
@@ -30,8 +30,9 @@ public:
     int WheelStep() const { return m_wheelStep; }
     void setWheelStep(int pixels) { m_wheelStep = pixels; }
 
-    const QList<QPixmap> &ImageList() const { return m_images; }
-    void setImageList(const QList<QPixmap> &images);
+    // Images of the cells (fImgIndex); the grid follows the list's changes and forgets it when destroyed.
+    lumo::ImageList *ImageList() const { return m_imageList; }
+    void setImageList(lumo::ImageList *list);
 
     const TrGridDrawInfo &DrawingInfo() const { return m_drawInfo; }
     void setDrawingInfo(const TrGridDrawInfo &info);
@@ -139,7 +140,7 @@ private:
     int m_defaultHeight = 21;
     bool m_hintShowCellData = true;
     int m_wheelStep = 16;
-    QList<QPixmap> m_images;
+    QPointer<lumo::ImageList> m_imageList;
     TrGridDrawInfo m_drawInfo;
     int m_updateCount = 0;
     mutable bool m_layoutDirty = true;

@@ -1,4 +1,6 @@
 #include "controls/TrInplaceComboBox.h"
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -43,7 +45,11 @@ void TrInplaceComboBox::keyPressEvent(QKeyEvent *event)
 void TrInplaceComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason)
+    if (event->reason() == Qt::PopupFocusReason || view()->isVisible())
         return; // its own list is open
+    // The list lives in a popup window of its own; focus moving there is not leaving the box.
+    if (const QWidget *focus = QApplication::focusWidget();
+        focus && (focus == this || isAncestorOf(focus) || view()->window()->isAncestorOf(focus)))
+        return;
     emit focusLeft();
 }

@@ -1,4 +1,5 @@
 #include "controls/TrNeoGrid.h"
+#include "controls/ImageList.h"
 #include "controls/NeoGridFaces.h"
 #include "controls/TrInplaceComboBox.h"
 #include "controls/TrInplaceEdit.h"
@@ -8,8 +9,6 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOption>
 #include <QWheelEvent>
 
 namespace {
@@ -138,13 +137,8 @@ void TrNeoGrid::paintCell(QPainter &painter, int col, int row, const QRect &rect
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     QPixmap image;
-    if (cell.fImgIndex >= 0 && cell.fImgIndex < ImageList().size())
-        image = ImageList().at(cell.fImgIndex);
-    if (!image.isNull() && !cell.fEnable) {
-        QStyleOption option;
-        option.initFrom(this);
-        image = style()->generatedIconPixmap(QIcon::Disabled, image, &option);
-    }
+    if (const lumo::ImageList *images = ImageList(); images && images->isValidIndex(cell.fImgIndex))
+        image = cell.fEnable ? images->image(cell.fImgIndex) : images->greyed(cell.fImgIndex);
     painter.setFont(font);
     const QFontMetrics fm(font);
     const int textWidth = cell.fStr.isEmpty() ? 0 : fm.horizontalAdvance(cell.fStr);
