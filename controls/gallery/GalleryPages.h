@@ -4,3 +4,4 @@ class QWidget;
 
 QWidget *createSideToolbarPage(QWidget *parent);
 QWidget *createFloatSpinEditPage(QWidget *parent);
+QWidget *createTabControlPage(QWidget *parent);

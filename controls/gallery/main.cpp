@@ -23,6 +23,7 @@ std::vector<GalleryPage> galleryPages()
     return {
         {"Side toolbar", createSideToolbarPage},
         {"Float spin edit", createFloatSpinEditPage},
+        {"Tab control", createTabControlPage},
     };
 }
 
