@@ -1,0 +1,112 @@
+#pragma once
+// The chart renderer: draws one measurement onto any QPainter at any size (background, title band, information
+// panel, chart with grid, axes, limit line, trace and markers, marker table) and leaves behind the rectangles of
+// its bands, a table of hit-testable items and the values the chart window needs for pointer handling.
+//
+// Rectangles are QRect(x, y, width, height) in canvas pixels; the exclusive right/bottom edges are
+// x + width / y + height (lumo::rectRight / rectBottom). An empty rectangle is QRect(0, 0, 0, 0).
+#include "render/TRenderOption.h"
+#include "render/TRenderSetting.h"
+
+#include <QRect>
+#include <QString>
+#include <array>
+
+class QPainter;
+struct TLVFile;
+struct TLVFileData;
+using PLVFileData = TLVFileData *;
+
+enum TLVRenderItem : int {
+    lvriNone = 0,
+    lvriTitle,
+    lvriSubtitle,
+    lvriTime,
+    lvriDev,
+    lvriFreq,
+    lvriCable,
+    lvriGps,
+    lvriSerial,
+    lvriDistance_Span,
+    lvriSpeed,
+    lvriPoint,
+    lvriCableLoss,
+    lvriMarker1,
+    lvriMarker2,
+    lvriMarker3,
+    lvriMarker4,
+    lvriMarker5,
+    lvriMarker6,
+    lvriMarker7,
+    lvriMarker8,
+    lvriMarker9,
+    lvriMarker10,
+    lvriMarker11,
+    lvriMarker12,
+    lvriMarker13,
+    lvriMarker14,
+    lvriMarker15,
+    lvriMarkerTable,
+};
+inline constexpr int lvriCount = 29;
+
+// One hit-testable item. sel is owned by the chart window (the renderer only reads it); rect and str are
+// rewritten by every draw, str empty when the item was not drawn.
+struct TLVRenderData {
+    bool sel = false;
+    QRect rect;
+    QString str;
+};
+using TLVRenderDataAr = std::array<TLVRenderData, lvriCount>;
+
+class TLVRender {
+public:
+    TLVRender(TRenderOption *ro, TRenderSetting *st);
+
+    // Draws lv onto canvas in (0, 0, w, h). scale is the output's size factor (pixels per inch / 96 times the
+    // magnification); text also follows the theme's rateUse. The canvas font's face is used for all text (the
+    // caller chooses it); the painter's state is restored afterwards.
+    //
+    // Writes back: into the theme in use legendMax and markerTableMax; into the view setting minX, maxX, minY,
+    // maxY, limitY and (distance sweeps) the current scale's startIndex; into lv's marker slots x, y, valp and
+    // data.domainY; into this renderer markerScroll (clamped) and markerScrollMax.
+    void draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale);
+
+    TRenderOption *fRenderOption = nullptr;
+    TRenderSetting *fRenderSetting = nullptr;
+    TLVFile *fLVFile = nullptr; // the measurement of the last draw (not owned)
+    PLVFileData curVal = nullptr;
+    QRect fullRect;
+    QRect titleRectFull;
+    QRect titleRectTitle;
+    QRect titleRectSubTitle;
+    QRect chartFull;
+    QRect chartData;
+    QRect markerTableFull;
+    QRect markerTable;
+    int markerScroll = 0;
+    int markerScrollMax = 0;
+    QRect legendFull;
+    std::array<QRect, 12> legends{};
+    TLVRenderDataAr items{};
+
+private:
+    void setItem(TLVRenderItem item, const QRect &rect, const QString &text);
+    void calcLayout(QPainter &canvas, int w, int h, double s);
+    void updateStartIndex();
+    void drawTitle(QPainter &canvas, double s);
+    void drawLegend(QPainter &canvas, double s);
+    void drawLegendItem(QPainter &canvas, double s, int n, const QRect &cell, const QString &label,
+                        const QString &value, float rate);
+    void drawAxes(QPainter &canvas, double s);
+    void drawTrace(QPainter &canvas, double s, float scale);
+    void drawMarkers(QPainter &canvas, int count, double xstep, double ystep, float scale);
+    void drawLimit(QPainter &canvas, double s, double ystep);
+    void drawMarkerTable(QPainter &canvas, double s);
+    TRenderOptionTheme &theme() const;
+};
+
+namespace lumo {
+// colour (0x00BBGGRR) and alpha as 32-bit ARGB: alpha * 2^24 + R * 2^16 + G * 2^8 + B.
+std::uint32_t colorToARGB(TColor color, std::uint8_t alpha);
+} // namespace lumo

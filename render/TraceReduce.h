@@ -1,0 +1,21 @@
+#pragma once
+// Thinning of a dense trace before it is stroked: a plot cannot show more than a few points per pixel column,
+// so each column keeps its first, lowest, highest and last point, in sample order. The stroked picture stays
+// the same to the eye while the painter handles a few points per column instead of thousands.
+#include <QPointF>
+#include <span>
+#include <vector>
+
+namespace lumo {
+
+// Points in plot coordinates, x ascending. Consecutive points whose x falls into the same pixel column
+// (floor(x)) are reduced to at most four: first, lowest y, highest y, last, kept in their original order.
+std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points);
+
+// True when reducing pays: the trace has clearly more points than the plot has pixel columns.
+inline bool worthReducing(std::size_t count, int plotWidth)
+{
+    return count > 4 * static_cast<std::size_t>(plotWidth > 0 ? plotWidth : 0) + 8;
+}
+
+} // namespace lumo
