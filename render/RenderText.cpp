@@ -1,5 +1,6 @@
 #include "render/RenderText.h"
 
+#include "platform/SymbolGlyphs.h"
 #include "render/ChartLayout.h"
 
 #include <QFontMetrics>
@@ -88,10 +89,14 @@ void drawTableCell(QPainter &p, const QRect &box, const QString &text, const QSt
     const QFontMetrics fm = p.fontMetrics();
     const int tw = fm.horizontalAdvance(text);
     const int th = fm.height();
-    const int gw = fm.horizontalAdvance(glyph);
-    const int gh = fm.height();
-    const int x = box.x() + (box.width() - (tw + gw)) / 2;
-    drawTextAt(p, x, box.y() + (box.height() - gh) / 2, glyph, box);
+    const QSize g = symbolExtent(glyph, p.font());
+    const int x = box.x() + (box.width() - (tw + g.width())) / 2;
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    drawSymbol(p, QRect(x, box.y() + (box.height() - g.height()) / 2, g.width(), g.height()), glyph,
+               p.pen().color(), p.font(), Qt::AlignLeft | Qt::AlignTop);
+    p.restore();
+    const int gw = g.width();
     drawTextAt(p, x + gw, box.y() + (box.height() - th) / 2, text, box);
 }
 

@@ -445,7 +445,7 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
 
     if (count >= 2) {
         const double xstep = double(cw) / (count - 1);
-        std::vector<QPointF> points(std::size_t(count));
+        std::vector<QPointF> points(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             const float x = float(i * xstep);
             const float y = float((sc.refLevel - curVal->values[std::size_t(first + i)]) * ystep);

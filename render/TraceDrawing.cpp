@@ -65,7 +65,7 @@ void stroke(QPainter &p, std::span<const QPointF> pts, int style, const QColor &
 void drawTraceLine(QPainter &p, std::span<const QPointF> points, int plotWidth, int style, const QColor &color)
 {
     if (worthReducing(points.size(), plotWidth)) {
-        const std::vector<QPointF> reduced = reduceToPixelColumns(points);
+        const std::vector<QPointF> reduced = reduceToPixelColumns(points, 2);
         stroke(p, reduced, style, color, true);
     } else {
         stroke(p, points, style, color, true);

@@ -6,18 +6,18 @@
 
 namespace lumo {
 
-std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points)
+std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points, int binsPerPixel)
 {
     std::vector<QPointF> out;
     out.reserve(std::min<std::size_t>(points.size(), 4096));
     std::size_t i = 0;
     const std::size_t n = points.size();
     while (i < n) {
-        const double column = std::floor(points[i].x());
+        const double column = std::floor(points[i].x() * binsPerPixel);
         std::size_t lo = i;
         std::size_t hi = i;
         std::size_t j = i + 1;
-        while (j < n && std::floor(points[j].x()) == column) {
+        while (j < n && std::floor(points[j].x() * binsPerPixel) == column) {
             if (points[j].y() < points[lo].y())
                 lo = j;
             if (points[j].y() > points[hi].y())

@@ -8,9 +8,10 @@
 
 namespace lumo {
 
-// Points in plot coordinates, x ascending. Consecutive points whose x falls into the same pixel column
-// (floor(x)) are reduced to at most four: first, lowest y, highest y, last, kept in their original order.
-std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points);
+// Points in plot coordinates, x ascending. Consecutive points whose x falls into the same bin (floor(x *
+// binsPerPixel)) are reduced to at most four: first, lowest y, highest y, last, kept in their original order.
+// Two bins per pixel keep the sideways spread of a dense antialiased line, so its shading stays the same.
+std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points, int binsPerPixel = 1);
 
 // True when reducing pays: the trace has clearly more points than the plot has pixel columns.
 inline bool worthReducing(std::size_t count, int plotWidth)
