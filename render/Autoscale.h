@@ -2,7 +2,7 @@
 // Reference level and scale that fit a trace's value range with a margin around it.
 #include "render/TRenderSetting.h"
 
-struct TLVFile;
+class TLVFile;
 
 namespace lumo {
 
@@ -12,13 +12,13 @@ struct AutoscaleResult {
 };
 
 // The y scale for a trace whose values lie in [min, max], with margin m as a fraction of the range:
-// o = (max - min) * m, ref = roundTo2(max + o / 2), div = roundTo2((max - min + o) / 10); when the bottom of the
-// plot (ref - 10 * div) would cut off min, div is doubled and ref raised by 1.5 * div. A constant trace gets
-// perDiv 0.
+// o = (max - min) * m, ref = roundTo2(max + o / 2), div = roundTo2((max - min + o) / 10); when the bottom of
+// the plot (ref - 10 * div) would cut off min, div is doubled and ref raised by 1.5 * div. A constant trace
+// gets perDiv 0.
 AutoscaleResult autoscale(double min, double max, double margin);
 
-// Applies autoscale to both traces of lv (return loss first, then VSWR) in st; startDistance and the limit are
-// left alone.
+// Applies autoscale to both traces of lv (return loss first, then VSWR) in st; startDistance and the limit
+// are left alone.
 void autoscaleSetting(TRenderSetting &st, const TLVFile &lv, double margin);
 
 } // namespace lumo

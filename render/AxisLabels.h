@@ -1,6 +1,6 @@
 #pragma once
-// Where the tick labels of a chart go and which of them are drawn: a label that would overlap the previous one
-// is skipped; the first and the last are always drawn.
+// Where the tick labels of a chart go and which of them are drawn: a label that would overlap the previous
+// one is skipped; the first and the last are always drawn.
 #include <QRect>
 #include <array>
 
@@ -19,6 +19,7 @@ AxisLabels valueLabelBoxes(const std::array<int, 11> &pys, int left, int right, 
 
 // Distance or frequency labels under the plot, centred on column pxs[i]; widths[i] is the text width plus 3.
 // The first box starts and the last one ends on its column. Boxes reach from top to bottom.
-AxisLabels xLabelBoxes(const std::array<int, 11> &pxs, const std::array<int, 11> &widths, int top, int bottom);
+AxisLabels xLabelBoxes(const std::array<int, 11> &pxs, const std::array<int, 11> &widths, int top,
+                       int bottom);
 
 } // namespace lumo

@@ -13,14 +13,16 @@ void layoutLegend(const LayoutInput &in, ChartLayout &out)
     const int hh = std::min(roundEven(in.h * double(in.legendRate)), out.legendMax);
     if (hh < roundEven(3.0 * lh))
         return;
-    const QRect full = rectLTRB(out.chartFull.x(), in.h - hh, rectRight(out.chartFull), rectBottom(out.chartFull));
+    const QRect full =
+        rectLTRB(out.chartFull.x(), in.h - hh, rectRight(out.chartFull), rectBottom(out.chartFull));
     out.legendFull = full;
     const double u = full.width() / 77.0;
     const double v = full.height() / 3.0;
     const int left = full.x();
-    const std::array<int, 5> xs{left, left + roundEven(23 * u), left + roundEven(44 * u), left + roundEven(62 * u),
-                                rectRight(full)};
-    const std::array<int, 4> ys{full.y(), full.y() + roundEven(v), full.y() + roundEven(2 * v), rectBottom(full)};
+    const std::array<int, 5> xs{left, left + roundEven(23 * u), left + roundEven(44 * u),
+                                left + roundEven(62 * u), rectRight(full)};
+    const std::array<int, 4> ys{full.y(), full.y() + roundEven(v), full.y() + roundEven(2 * v),
+                                rectBottom(full)};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)
             out.legends[4 * r + c] = rectLTRB(xs[c], ys[r], xs[c + 1], ys[r + 1]);
@@ -34,12 +36,15 @@ void layoutMarkerTable(const LayoutInput &in, ChartLayout &out)
     const int tw = std::min(roundEven(in.w * double(in.markerTableRate)), out.markerTableMax);
     if (tw < 12 * mh)
         return;
-    out.markerTableFull = rectLTRB(in.w - tw, out.chartFull.y(), rectRight(out.chartFull), rectBottom(out.chartFull));
+    out.markerTableFull =
+        rectLTRB(in.w - tw, out.chartFull.y(), rectRight(out.chartFull), rectBottom(out.chartFull));
     QRect table = rectShrunk(out.markerTableFull, 4);
     table = rectLTRB(table.x(), table.y(), rectRight(table), rectBottom(out.chartData));
     out.markerTable = table;
-    out.chartFull = rectLTRB(out.chartFull.x(), out.chartFull.y(), out.markerTableFull.x(), rectBottom(out.chartFull));
-    out.chartData = rectLTRB(out.chartData.x(), out.chartData.y(), out.markerTableFull.x() - 4, rectBottom(out.chartData));
+    out.chartFull =
+        rectLTRB(out.chartFull.x(), out.chartFull.y(), out.markerTableFull.x(), rectBottom(out.chartFull));
+    out.chartData = rectLTRB(out.chartData.x(), out.chartData.y(), out.markerTableFull.x() - 4,
+                             rectBottom(out.chartData));
 }
 
 } // namespace
@@ -47,7 +52,8 @@ void layoutMarkerTable(const LayoutInput &in, ChartLayout &out)
 ChartLayout computeLayout(const LayoutInput &in)
 {
     ChartLayout out;
-    const int titleBottom = std::max(roundEven(in.h * double(in.titleRate)), roundEven(in.metrics.titleHeight * 1.5));
+    const int titleBottom =
+        std::max(roundEven(in.h * double(in.titleRate)), roundEven(in.metrics.titleHeight * 1.5));
     out.titleRectFull = rectLTRB(0, 0, in.w, titleBottom);
     out.chartFull = rectLTRB(0, titleBottom, in.w, in.h);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Layout arithmetic of a chart picture: the bands of title, information panel, chart and marker table, from the
-// picture size, the theme's ratios and the text heights of the fonts in use. Pure: no painting, no fonts.
+// Layout arithmetic of a chart picture: the bands of title, information panel, chart and marker table, from
+// the picture size, the theme's ratios and the text heights of the fonts in use. Pure: no painting, no fonts.
 //
 // Rectangles are QRect(x, y, width, height); the exclusive right and bottom edges are x + width and
 // y + height (use lumo::rectRight / rectBottom, not QRect::right(), which is one less). An empty rectangle is

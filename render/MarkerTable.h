@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QString>
 
-struct TLVFile;
+class TLVFile;
 
 namespace lumo {
 
@@ -21,8 +21,8 @@ TableColumns markerTableColumns(const QRect &r0, bool frequencyMode);
 // Label of marker k on the chart: "M3", "D2", "D2(M1)" or "D4(D2)" when its reference holds.
 QString markerLabel(const TLVFile &lv, int k);
 
-// The reference of marker k when it holds (another marker, 1 ... 15, in use), else 0. The marker's own type is
-// not looked at.
+// The reference of marker k when it holds (another marker, 1 ... 15, in use), else 0. The marker's own type
+// is not looked at.
 int heldReference(const TLVFile &lv, int k);
 
 struct MarkerRow {

@@ -4,7 +4,6 @@
 #include "render/ChartLayout.h"
 
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -63,15 +62,6 @@ QString trimBlanks(const QString &text)
     while (last > first && text.at(last - 1).unicode() <= 0x20)
         --last;
     return text.mid(first, last - first);
-}
-
-QString formatNumber(const char *format, double value)
-{
-    QString s = QString::asprintf(format, value);
-    const QString point = QLocale().decimalPoint();
-    if (point != QStringLiteral("."))
-        s.replace(QLatin1Char('.'), point);
-    return s;
 }
 
 } // namespace lumo

@@ -1,6 +1,6 @@
 #pragma once
-// Text drawing of the chart renderer: font sizes that follow the effective scale, text placed at a point or in
-// a box, clipped to a rectangle, and the locale-aware number formats of the chart.
+// Text drawing of the chart renderer: font sizes that follow the effective scale, text placed at a point or
+// in a box, clipped to a rectangle, and the locale-aware number formats of the chart.
 #include <QRect>
 #include <QString>
 #include <Qt>
@@ -28,8 +28,5 @@ void drawTableCell(QPainter &p, const QRect &box, const QString &text, const QSt
 
 // text without leading and trailing characters up to U+0020.
 QString trimBlanks(const QString &text);
-
-// printf-style formatting of one number with the locale's decimal separator ("%4.2f", "Limit: %4.2f").
-QString formatNumber(const char *format, double value);
 
 } // namespace lumo

@@ -1,9 +1,11 @@
 #include "render/TLVRender.h"
 
 #include "measurement/TLVFile.h"
+#include "platform/LocaleFormat.h"
 #include "render/AxisLabels.h"
 #include "render/CableList.h"
 #include "render/ChartLayout.h"
+#include "render/MarkerTable.h"
 #include "render/RenderText.h"
 #include "render/TraceDrawing.h"
 
@@ -46,7 +48,7 @@ int roundPixel(double v)
 
 TLVDataMarker2 &slot(TLVFile &lv, int k)
 {
-    return lv.markers[k - 1];
+    return lv.markers[k];
 }
 
 bool isDistanceMode(const TLVFile &lv)
@@ -245,15 +247,15 @@ void TLVRender::drawLegend(QPainter &canvas, double s)
     const auto &h2 = lv.header2;
 
     const QString time = QString::fromStdString(h2.datetime);
-    const QString gps = lumo::formatNumber("%2.6f", double(lv.header.latitude)) + QStringLiteral(", ") +
-                        lumo::formatNumber("%3.6f", double(lv.header.logitude));
+    const QString gps = lumo::formatFloat("%2.6f", double(lv.header.latitude)) + QStringLiteral(", ") +
+                        lumo::formatFloat("%3.6f", double(lv.header.logitude));
     QString freq;
     if (distanceMode) {
-        freq = lumo::formatNumber("%4.0f", h2.centerFreqinHz / 1e6);
+        freq = lumo::formatFloat("%4.0f", h2.centerFreqinHz / 1e6);
     } else {
         const double start = startFreqMHz(lv);
         const double stop = start + h2.spaninHz / 1e6;
-        freq = lumo::formatNumber("%4.0f", start) + QLatin1Char('~') + lumo::formatNumber("%4.0f", stop);
+        freq = lumo::formatFloat("%4.0f", start) + QLatin1Char('~') + lumo::formatFloat("%4.0f", stop);
     }
     const QString points = QString::number(int(lv.dataHeader.dataCount) - sc.startIndex);
 
@@ -270,11 +272,12 @@ void TLVRender::drawLegend(QPainter &canvas, double s)
         {2, QStringLiteral("측정 주파수(MHz)"), freq},
     };
     if (distanceMode) {
-        cells.push_back({6, QStringLiteral("측정거리(m)"), lumo::formatNumber("%4.2f", h2.distance - sc.startDistance)});
+        cells.push_back(
+            {6, QStringLiteral("측정거리(m)"), lumo::formatFloat("%4.2f", h2.distance - sc.startDistance)});
         cells.push_back({10, QStringLiteral("Point"), points});
         cells.push_back({3, QStringLiteral("케이블 모델"), cableName(lv.dataHeader.cable)});
         cells.push_back({7, QStringLiteral("전파 속도"), QString::number(lv.dataHeader.relativeVelocity)});
-        cells.push_back({11, QStringLiteral("케이블 손실"), lumo::formatNumber("%1.3f", h2.cableLoss)});
+        cells.push_back({11, QStringLiteral("케이블 손실"), lumo::formatFloat("%1.3f", h2.cableLoss)});
     } else {
         const double spanMHz = std::nearbyint(h2.spaninHz / 1e6);
         cells.push_back({6, QStringLiteral("Span(MHz)"), QString::number(spanMHz, 'f', 0)});
@@ -289,8 +292,8 @@ void TLVRender::drawLegendItem(QPainter &canvas, double s, int n, const QRect &c
                                const QString &value, float rate)
 {
     static constexpr std::array<TLVRenderItem, 12> cellItems{
-        lvriTime, lvriDev, lvriFreq, lvriCable, lvriGps, lvriSerial, lvriDistance_Span, lvriSpeed,
-        lvriNone, lvriNone, lvriPoint, lvriCableLoss};
+        lvriTime,          lvriDev,   lvriFreq, lvriCable, lvriGps,   lvriSerial,
+        lvriDistance_Span, lvriSpeed, lvriNone, lvriNone,  lvriPoint, lvriCableLoss};
     const TLVRenderItem item = cellItems[n];
     const TRenderOptionTheme &t = theme();
 
@@ -345,7 +348,8 @@ void TLVRender::drawAxes(QPainter &canvas, double s)
         const QFontMetrics fm = canvas.fontMetrics();
         const int lh = fm.height();
         const int bottom = chartData.y() - lh / 5;
-        const QRect band = rectLTRB(chartFull.x(), bottom - roundEven(1.5 * fm.height()), rectRight(chartFull), bottom);
+        const QRect band =
+            rectLTRB(chartFull.x(), bottom - roundEven(1.5 * fm.height()), rectRight(chartFull), bottom);
         lumo::drawTextAt(canvas, chartData.x() - fm.horizontalAdvance(valueTitle) / 2,
                          band.y() + (band.height() - fm.height()) / 2, valueTitle, band);
     }
@@ -356,8 +360,8 @@ void TLVRender::drawAxes(QPainter &canvas, double s)
         const QFontMetrics fm = canvas.fontMetrics();
         const int top = rectBottom(chartData) + roundEven(1.5 * ah);
         const QRect band = rectLTRB(chartData.x(), top, rectRight(chartData), top + fm.height());
-        lumo::drawTextAt(canvas, band.x() + (band.width() - fm.horizontalAdvance(xTitle)) / 2, band.y(), xTitle,
-                         band);
+        lumo::drawTextAt(canvas, band.x() + (band.width() - fm.horizontalAdvance(xTitle)) / 2, band.y(),
+                         xTitle, band);
     }
 
     const int cw = chartData.width();
@@ -391,8 +395,8 @@ void TLVRender::drawAxes(QPainter &canvas, double s)
             st.maxX = edgeX;
             st.maxY = vy;
         }
-        valueTexts[i] = lumo::formatNumber("%4.2f", vy);
-        xTexts[i] = lumo::formatNumber("%6.1f", vx + sc.startDistance);
+        valueTexts[i] = lumo::formatFloat("%4.2f", vy);
+        xTexts[i] = lumo::formatFloat("%6.1f", vx + sc.startDistance);
         widths[i] = fm.horizontalAdvance(xTexts[i]) + 3;
     }
 
@@ -404,7 +408,8 @@ void TLVRender::drawAxes(QPainter &canvas, double s)
 
     canvas.setPen(qcolor(t.chartAxisLabel.color));
     const lumo::AxisLabels values = lumo::valueLabelBoxes(pys, chartFull.x(), chartData.x() - 8, fm.height());
-    const lumo::AxisLabels xs = lumo::xLabelBoxes(pxs, widths, rectBottom(chartData) + 8, rectBottom(chartFull));
+    const lumo::AxisLabels xs =
+        lumo::xLabelBoxes(pxs, widths, rectBottom(chartData) + 8, rectBottom(chartFull));
     for (int i = 0; i <= 10; ++i) {
         if (values[i].shown)
             lumo::drawTextInBox(canvas, values[i].box, Qt::AlignRight, valueTexts[i]);
@@ -512,7 +517,8 @@ void TLVRender::drawMarkers(QPainter &canvas, int count, double xstep, double ys
         double dy = -lh - g6;
         QPolygonF glyph;
         if (style == romtDia || style == romtDiaLine) {
-            glyph << QPointF(px, py - g6) << QPointF(px - g6, py) << QPointF(px, py + g6) << QPointF(px + g6, py);
+            glyph << QPointF(px, py - g6) << QPointF(px - g6, py) << QPointF(px, py + g6)
+                  << QPointF(px + g6, py);
         } else if (style == romtTri || style == romtTriLine) {
             glyph << QPointF(px - g6, py - g12) << QPointF(px, py - g2) << QPointF(px + g6, py - g12);
             dx = -lw / 2.0;
@@ -548,7 +554,7 @@ void TLVRender::drawLimit(QPainter &canvas, double s, double ystep)
     canvas.setPen(qcolor(t.limit.color));
     canvas.drawLine(0, roundEven(ly), cw - 1, roundEven(ly));
     lumo::setFontSize(canvas, t.limit.size, s);
-    const QString text = lumo::formatNumber("Limit: %4.2f", limit);
+    const QString text = lumo::formatFloat("Limit: %4.2f", limit);
     const int th = canvas.fontMetrics().height();
     int ty = roundEven(ly);
     if (th < ty)
@@ -585,9 +591,11 @@ void TLVRender::drawMarkerTable(QPainter &canvas, double s)
     if (rectBottom(r0) > rectBottom(markerTable))
         return;
 
-    const QString positionHeader = frequencyMode ? QStringLiteral("Freq(MHz)") : QStringLiteral("Distance(m)");
+    const QString positionHeader =
+        frequencyMode ? QStringLiteral("Freq(MHz)") : QStringLiteral("Distance(m)");
     const QString deltaHeader = frequencyMode ? QStringLiteral("△Freq(MHz)") : QStringLiteral("△Distance(m)");
-    const QString valueHeader = fRenderSetting->drawType == lvrtRL ? QStringLiteral("RL") : QStringLiteral("VSWR");
+    const QString valueHeader =
+        fRenderSetting->drawType == lvrtRL ? QStringLiteral("RL") : QStringLiteral("VSWR");
     lumo::drawTableCell(canvas, cols.name, QStringLiteral("Marker"), QString());
     lumo::drawTableCell(canvas, cols.position, positionHeader, QString());
     lumo::drawTableCell(canvas, cols.delta, deltaHeader, QString());
@@ -634,8 +642,10 @@ void TLVRender::drawMarkerTable(QPainter &canvas, double s)
         const QString rowText = row.name + QLatin1Char('\t') + row.position + QLatin1Char('\t') + row.glyph +
                                 row.delta + QLatin1Char('\t') + row.value;
         const TLVRenderItem item = TLVRenderItem(lvriMarker1 + k - 1);
-        setItem(item, rectLTRB(cols.name.x(), rowTop + area.y() - 3, rectRight(cols.value), rowBottom + area.y() + 3),
-                rowText);
+        setItem(
+            item,
+            rectLTRB(cols.name.x(), rowTop + area.y() - 3, rectRight(cols.value), rowBottom + area.y() + 3),
+            rowText);
         if (items[item].sel)
             canvas.fillRect(rectLTRB(cols.name.x(), rowTop - 3, rectRight(cols.value), rowBottom + 3),
                             qcolor(t.selColor));

@@ -1,10 +1,12 @@
 #pragma once
-// The chart renderer: draws one measurement onto any QPainter at any size (background, title band, information
-// panel, chart with grid, axes, limit line, trace and markers, marker table) and leaves behind the rectangles of
-// its bands, a table of hit-testable items and the values the chart window needs for pointer handling.
+// The chart renderer: draws one measurement onto any QPainter at any size (background, title band,
+// information panel, chart with grid, axes, limit line, trace and markers, marker table) and leaves behind
+// the rectangles of its bands, a table of hit-testable items and the values the chart window needs for
+// pointer handling.
 //
 // Rectangles are QRect(x, y, width, height) in canvas pixels; the exclusive right/bottom edges are
 // x + width / y + height (lumo::rectRight / rectBottom). An empty rectangle is QRect(0, 0, 0, 0).
+#include "measurement/TLVFileData.h"
 #include "render/TRenderOption.h"
 #include "render/TRenderSetting.h"
 
@@ -13,9 +15,7 @@
 #include <array>
 
 class QPainter;
-struct TLVFile;
-struct TLVFileData;
-using PLVFileData = TLVFileData *;
+class TLVFile;
 
 enum TLVRenderItem : int {
     lvriNone = 0,
@@ -67,9 +67,9 @@ public:
     // magnification); text also follows the theme's rateUse. The canvas font's face is used for all text (the
     // caller chooses it); the painter's state is restored afterwards.
     //
-    // Writes back: into the theme in use legendMax and markerTableMax; into the view setting minX, maxX, minY,
-    // maxY, limitY and (distance sweeps) the current scale's startIndex; into lv's marker slots x, y, valp and
-    // data.domainY; into this renderer markerScroll (clamped) and markerScrollMax.
+    // Writes back: into the theme in use legendMax and markerTableMax; into the view setting minX, maxX,
+    // minY, maxY, limitY and (distance sweeps) the current scale's startIndex; into lv's marker slots x, y,
+    // valp and data.domainY; into this renderer markerScroll (clamped) and markerScrollMax.
     void draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale);
 
     TRenderOption *fRenderOption = nullptr;

@@ -44,8 +44,8 @@ struct TRenderOptionTheme {
     int chartLineWidth = 1;
     TRenderText limit{10, 6066993};
     // marker[k - 1] is the colour of marker k (1 ... 15).
-    std::array<TColor, 15> marker{1841583, 7706602, 4227084, 14536046, 305605,  8831596, 1841583, 7706602,
-                                  4227084, 14536046, 305605,  8831596, 1841583, 7706602, 4227084};
+    std::array<TColor, 15> marker{1841583, 7706602,  4227084, 14536046, 305605,  8831596, 1841583, 7706602,
+                                  4227084, 14536046, 305605,  8831596,  1841583, 7706602, 4227084};
     TRenderOptionMarkerType markerType = romtDiaLine;
     float markerTableRate = 0.25f;
     int markerTableMax = 560;
@@ -94,7 +94,10 @@ struct TRenderOption {
     bool saveToFile(const QString &fn);
 
     // The theme in use, also before the first load (then theme[themeSet]).
-    TRenderOptionTheme &currentTheme() { return current ? *current : theme[themeSet <= rostWhite ? themeSet : 0]; }
+    TRenderOptionTheme &currentTheme()
+    {
+        return current ? *current : theme[themeSet <= rostWhite ? themeSet : 0];
+    }
 };
 
 namespace lumo {

@@ -1,6 +1,6 @@
 #pragma once
-// The view of one chart window: which trace is shown, which parts are drawn, the y scale and start distance per
-// trace kind, and the values the renderer leaves behind for pointer handling.
+// The view of one chart window: which trace is shown, which parts are drawn, the y scale and start distance
+// per trace kind, and the values the renderer leaves behind for pointer handling.
 #include "render/TRenderOption.h"
 #include <array>
 

@@ -62,7 +62,8 @@ void stroke(QPainter &p, std::span<const QPointF> pts, int style, const QColor &
 
 } // namespace
 
-void drawTraceLine(QPainter &p, std::span<const QPointF> points, int plotWidth, int style, const QColor &color)
+void drawTraceLine(QPainter &p, std::span<const QPointF> points, int plotWidth, int style,
+                   const QColor &color)
 {
     if (worthReducing(points.size(), plotWidth)) {
         const std::vector<QPointF> reduced = reduceToPixelColumns(points, 2);

@@ -8,10 +8,11 @@ class QPainter;
 
 namespace lumo {
 
-// Draws the trace through points (plot coordinates, x ascending) in style 1 (antialiased, pen 1), 2 (as 1, then
-// the same line again without antialiasing at alpha 96) or 3 (antialiased, pen 2); any other style draws
+// Draws the trace through points (plot coordinates, x ascending) in style 1 (antialiased, pen 1), 2 (as 1,
+// then the same line again without antialiasing at alpha 96) or 3 (antialiased, pen 2); any other style draws
 // nothing. plotWidth is the plot's width in pixels: denser traces are reduced to what its columns can show.
-void drawTraceLine(QPainter &p, std::span<const QPointF> points, int plotWidth, int style, const QColor &color);
+void drawTraceLine(QPainter &p, std::span<const QPointF> points, int plotWidth, int style,
+                   const QColor &color);
 
 // The same trace without any reduction or splitting: one polyline per pass.
 void drawTraceLinePlain(QPainter &p, std::span<const QPointF> points, int style, const QColor &color);

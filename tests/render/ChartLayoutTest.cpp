@@ -1,5 +1,5 @@
-#include "render/AxisLabels.h"
 #include "render/ChartLayout.h"
+#include "render/AxisLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,8 @@ TEST(ChartLayout, EffectiveScaleFollowsTheSmallerRatioWithinHalfAndDouble)
         {1.5, 1275, 600, true, 2.25}, {1.5, 100, 100, false, 1.5},  {1.0, 1347, 716, true, 1347.0 / 850},
     };
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(effectiveScale(c.scale, c.w, c.h, c.rateUse, 850, 400), c.expected) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(effectiveScale(c.scale, c.w, c.h, c.rateUse, 850, 400), c.expected)
+            << c.w << "x" << c.h;
 }
 
 TEST(AxisLabels, ValueLabelsThatWouldOverlapAreSkippedButTheLastIsDrawn)

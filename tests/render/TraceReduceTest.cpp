@@ -1,5 +1,5 @@
-#include "render/TraceDrawing.h"
 #include "render/TraceReduce.h"
+#include "render/TraceDrawing.h"
 
 #include <QImage>
 #include <QPainter>
@@ -18,8 +18,8 @@ TEST(TraceReduce, KeepsFirstLowestHighestLastOfEachColumnInOrder)
         {2.5, 7},                                         // column 2: one point
         {3.1, 2}, {3.2, 8},                               // column 3: low is first, high is last
     };
-    const std::vector<QPointF> expected{{0.0, 5}, {0.2, 1}, {0.4, 9}, {0.9, 6}, {1.0, 3}, {1.5, 3},
-                                        {2.5, 7}, {3.1, 2}, {3.2, 8}};
+    const std::vector<QPointF> expected{{0.0, 5}, {0.2, 1}, {0.4, 9}, {0.9, 6}, {1.0, 3},
+                                        {1.5, 3}, {2.5, 7}, {3.1, 2}, {3.2, 8}};
     EXPECT_EQ(reduceToPixelColumns(in), expected);
     EXPECT_TRUE(reduceToPixelColumns({}).empty());
     // Half-pixel bins: 0.0-0.4 and 0.6-0.9 fall into different bins.
@@ -70,8 +70,9 @@ Difference compare(const QImage &a, const QImage &b)
         const QRgb *ra = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const QRgb *rb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int d = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
-                                    std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+            const int d =
+                std::max({std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                          std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
             largest = std::max(largest, d);
             if (d > 64)
                 ++changed;

@@ -1,0 +1,225 @@
+#include "render/TRenderOption.h"
+
+#include "platform/IniFile.h"
+
+#include <QFile>
+
+namespace {
+
+const QString config = QStringLiteral("Config");
+const QString configWhite = QStringLiteral("Config_White");
+
+QString markerKey(int k)
+{
+    return QStringLiteral("marker%1").arg(k);
+}
+
+void readColor(const lumo::IniFile &ini, const QString &section, const QString &key, TColor &color)
+{
+    color = static_cast<TColor>(ini.readInteger(section, key, static_cast<int>(color)));
+}
+
+void writeColor(lumo::IniFile &ini, const QString &section, const QString &key, TColor color)
+{
+    ini.writeInteger(section, key, static_cast<int>(color));
+}
+
+void readInt(const lumo::IniFile &ini, const QString &section, const QString &key, int &value)
+{
+    value = ini.readInteger(section, key, value);
+}
+
+void readSingle(const lumo::IniFile &ini, const QString &section, const QString &key, float &value)
+{
+    value = static_cast<float>(ini.readFloat(section, key, static_cast<double>(value)));
+}
+
+} // namespace
+
+// Registers the resource of the built-in configuration text; Qt needs this from the global namespace when the
+// resource lives in a static library.
+static void initDefaultConfigResource()
+{
+    Q_INIT_RESOURCE(DefaultConfig);
+}
+
+namespace lumo {
+
+QString defaultConfigText()
+{
+    initDefaultConfigResource();
+    QFile file(QStringLiteral(":/lumo/render/default-config.ini"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace lumo
+
+void TRenderOptionTheme::init()
+{
+    *this = TRenderOptionTheme{};
+}
+
+void TRenderOptionTheme::loadFromFile(const lumo::IniFile &ini, const QString &sectionDef,
+                                      const QString &section)
+{
+    init();
+    const QString &d = sectionDef;
+    rateUse = ini.readBool(d, QStringLiteral("rateUse"), rateUse);
+    readInt(ini, d, QStringLiteral("ratewidth"), ratewidth);
+    readInt(ini, d, QStringLiteral("rateheight"), rateheight);
+    readInt(ini, d, QStringLiteral("chartLabelsize"), chartLabel.size);
+    readInt(ini, d, QStringLiteral("chartAxisLabelsize"), chartAxisLabel.size);
+    readInt(ini, d, QStringLiteral("limitsize"), limit.size);
+    readInt(ini, d, QStringLiteral("titlesize"), title.size);
+    readInt(ini, d, QStringLiteral("titleSubsize"), titleSub.size);
+    readSingle(ini, d, QStringLiteral("legendRate"), legendRate);
+    readSingle(ini, d, QStringLiteral("titleRate"), titleRate);
+    readInt(ini, d, QStringLiteral("markerTable.size"), markerTable.size);
+    readSingle(ini, d, QStringLiteral("markerTableRate2"), markerTableRate);
+    readInt(ini, d, QStringLiteral("markerTableMax"), markerTableMax);
+    readInt(ini, d, QStringLiteral("legendMax"), legendMax);
+    readInt(ini, d, QStringLiteral("legendTitlesize"), legendTitle.size);
+    readInt(ini, d, QStringLiteral("legendValuesize"), legendValue.size);
+
+    const QString &c = section;
+    markerType = static_cast<TRenderOptionMarkerType>(
+        static_cast<std::uint8_t>(ini.readInteger(c, QStringLiteral("markerType"), markerType)));
+    readColor(ini, c, QStringLiteral("background"), background);
+    readColor(ini, c, QStringLiteral("selColor"), selColor);
+    readColor(ini, c, QStringLiteral("chartTick"), chartTick);
+    readColor(ini, c, QStringLiteral("chartMinorTick"), chartMinorTick);
+    readColor(ini, c, QStringLiteral("chartLabelcolor"), chartLabel.color);
+    readColor(ini, c, QStringLiteral("chartAxisLabelcolor"), chartAxisLabel.color);
+    readColor(ini, c, QStringLiteral("chartBound"), chartBound);
+    readColor(ini, c, QStringLiteral("chartSeires"), chartSeires);
+    readInt(ini, c, QStringLiteral("chartLineWidth"), chartLineWidth);
+    readColor(ini, c, QStringLiteral("limitcolor"), limit.color);
+    for (int k = 1; k <= 15; ++k)
+        readColor(ini, c, markerKey(k), marker[std::size_t(k - 1)]);
+    readColor(ini, c, QStringLiteral("markerTable.color"), markerTable.color);
+    readColor(ini, c, QStringLiteral("markerTableBound"), markerTableBound);
+    readColor(ini, c, QStringLiteral("titlecolor"), title.color);
+    readColor(ini, c, QStringLiteral("titleSubcolor"), titleSub.color);
+    readColor(ini, c, QStringLiteral("legendTitlecolor"), legendTitle.color);
+    readColor(ini, c, QStringLiteral("legendValuecolor"), legendValue.color);
+}
+
+void TRenderOptionTheme::saveToFile(lumo::IniFile &ini, const QString &sectionDef,
+                                    const QString &section) const
+{
+    const QString &d = sectionDef;
+    ini.writeBool(d, QStringLiteral("rateUse"), rateUse);
+    ini.writeInteger(d, QStringLiteral("ratewidth"), ratewidth);
+    ini.writeInteger(d, QStringLiteral("rateheight"), rateheight);
+    ini.writeInteger(d, QStringLiteral("chartLabelsize"), chartLabel.size);
+    ini.writeInteger(d, QStringLiteral("chartAxisLabelsize"), chartAxisLabel.size);
+    ini.writeInteger(d, QStringLiteral("limitsize"), limit.size);
+    ini.writeInteger(d, QStringLiteral("markerTable.size"), markerTable.size);
+    ini.writeInteger(d, QStringLiteral("titlesize"), title.size);
+    ini.writeInteger(d, QStringLiteral("titleSubsize"), titleSub.size);
+    ini.writeFloat(d, QStringLiteral("legendRate"), double(legendRate));
+    ini.writeFloat(d, QStringLiteral("markerTableRate2"), double(markerTableRate));
+    ini.writeInteger(d, QStringLiteral("markerTableMax"), markerTableMax);
+    ini.writeFloat(d, QStringLiteral("titleRate"), double(titleRate));
+    ini.writeInteger(d, QStringLiteral("legendMax"), legendMax);
+    ini.writeInteger(d, QStringLiteral("legendTitlesize"), legendTitle.size);
+    ini.writeInteger(d, QStringLiteral("legendValuesize"), legendValue.size);
+
+    const QString &c = section;
+    ini.writeInteger(c, QStringLiteral("markerType"), markerType);
+    writeColor(ini, c, QStringLiteral("background"), background);
+    writeColor(ini, c, QStringLiteral("selColor"), selColor);
+    writeColor(ini, c, QStringLiteral("chartTick"), chartTick);
+    writeColor(ini, c, QStringLiteral("chartMinorTick"), chartMinorTick);
+    writeColor(ini, c, QStringLiteral("chartLabelcolor"), chartLabel.color);
+    writeColor(ini, c, QStringLiteral("chartAxisLabelcolor"), chartAxisLabel.color);
+    writeColor(ini, c, QStringLiteral("chartBound"), chartBound);
+    writeColor(ini, c, QStringLiteral("chartSeires"), chartSeires);
+    ini.writeInteger(c, QStringLiteral("chartLineWidth"), chartLineWidth);
+    writeColor(ini, c, QStringLiteral("limitcolor"), limit.color);
+    for (int k = 1; k <= 15; ++k)
+        writeColor(ini, c, markerKey(k), marker[std::size_t(k - 1)]);
+    writeColor(ini, c, QStringLiteral("markerTable.color"), markerTable.color);
+    writeColor(ini, c, QStringLiteral("markerTableBound"), markerTableBound);
+    writeColor(ini, c, QStringLiteral("titlecolor"), title.color);
+    writeColor(ini, c, QStringLiteral("titleSubcolor"), titleSub.color);
+    writeColor(ini, c, QStringLiteral("legendTitlecolor"), legendTitle.color);
+    writeColor(ini, c, QStringLiteral("legendValuecolor"), legendValue.color);
+}
+
+void TRenderOptionTheme::loadFromFile(const QString &fn)
+{
+    const lumo::IniFile ini(fn);
+    loadFromFile(ini, config, config);
+}
+
+bool TRenderOptionTheme::saveToFile(const QString &fn) const
+{
+    lumo::IniFile ini(fn);
+    saveToFile(ini, config, config);
+    return ini.save();
+}
+
+TRenderOption::TRenderOption(const TRenderOption &other)
+    : themeSet(other.themeSet), ribbonMode(other.ribbonMode), scalemargin(other.scalemargin),
+      theme(other.theme)
+{
+    current = other.current ? &theme[themeSet] : nullptr;
+}
+
+TRenderOption &TRenderOption::operator=(const TRenderOption &other)
+{
+    themeSet = other.themeSet;
+    ribbonMode = other.ribbonMode;
+    scalemargin = other.scalemargin;
+    theme = other.theme;
+    current = other.current ? &theme[themeSet <= rostWhite ? themeSet : 0] : nullptr;
+    return *this;
+}
+
+void TRenderOption::init()
+{
+    themeSet = rostBlack;
+    ribbonMode = true;
+    scalemargin = 0.1;
+    theme[rostBlack].init();
+    theme[rostWhite].init();
+}
+
+void TRenderOption::loadFromFile(const lumo::IniFile &ini)
+{
+    ribbonMode = ini.readBool(config, QStringLiteral("mode"), ribbonMode);
+    const int set = ini.readInteger(config, QStringLiteral("theme"), themeSet);
+    themeSet = set == rostWhite ? rostWhite : rostBlack;
+    scalemargin = ini.readFloat(config, QStringLiteral("scalemargin"), scalemargin);
+    theme[rostBlack].loadFromFile(ini, config, config);
+    theme[rostWhite].loadFromFile(ini, config, configWhite);
+    current = &theme[themeSet];
+}
+
+void TRenderOption::saveToFile(lumo::IniFile &ini)
+{
+    ini.writeBool(config, QStringLiteral("mode"), ribbonMode);
+    ini.writeInteger(config, QStringLiteral("theme"), themeSet);
+    ini.writeFloat(config, QStringLiteral("scalemargin"), scalemargin);
+    theme[rostBlack].saveToFile(ini, config, config);
+    theme[rostWhite].saveToFile(ini, config, configWhite);
+    if (themeSet > rostWhite)
+        themeSet = rostBlack;
+    current = &theme[themeSet];
+}
+
+void TRenderOption::loadFromFile(const QString &fn)
+{
+    const lumo::IniFile ini(fn);
+    loadFromFile(ini);
+}
+
+bool TRenderOption::saveToFile(const QString &fn)
+{
+    lumo::IniFile ini(fn);
+    saveToFile(ini);
+    return ini.save();
+}

@@ -1,0 +1,211 @@
+#include "platform/IniFile.h"
+#include "render/Autoscale.h"
+#include "render/TRenderOption.h"
+#include "render/TRenderSetting.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IniFixture : ::testing::Test {
+    QTemporaryDir dir;
+    QString path(const QString &name = QStringLiteral("config.ini")) const { return dir.filePath(name); }
+    QString write(const QString &text, const QString &name = QStringLiteral("config.ini")) const
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+        return path(name);
+    }
+};
+
+bool sameTheme(const TRenderOptionTheme &a, const TRenderOptionTheme &b)
+{
+    auto text = [](const TRenderText &t) { return std::pair(t.size, t.color); };
+    return a.ratewidth == b.ratewidth && a.rateheight == b.rateheight && a.rateUse == b.rateUse &&
+           a.background == b.background && a.selColor == b.selColor && a.chartTick == b.chartTick &&
+           a.chartMinorTick == b.chartMinorTick && a.chartBound == b.chartBound &&
+           text(a.chartLabel) == text(b.chartLabel) && text(a.chartAxisLabel) == text(b.chartAxisLabel) &&
+           a.chartSeires == b.chartSeires && a.chartLineWidth == b.chartLineWidth &&
+           text(a.limit) == text(b.limit) && a.marker == b.marker && a.markerType == b.markerType &&
+           a.markerTableRate == b.markerTableRate && a.markerTableMax == b.markerTableMax &&
+           text(a.markerTable) == text(b.markerTable) && a.markerTableBound == b.markerTableBound &&
+           text(a.title) == text(b.title) && text(a.titleSub) == text(b.titleSub) &&
+           a.titleRate == b.titleRate && a.legendRate == b.legendRate && a.legendMax == b.legendMax &&
+           text(a.legendTitle) == text(b.legendTitle) && text(a.legendValue) == text(b.legendValue);
+}
+
+} // namespace
+
+TEST_F(IniFixture, EmptyOrBrokenFilesGiveInitValues)
+{
+    const QString cases[] = {QString(), QStringLiteral("garbage\n[[[\n=\n"),
+                             QStringLiteral("[Config]\ntitlesize=abc\nbackground=\nscalemargin=x\n")};
+    for (const QString &text : cases) {
+        TRenderOption ro;
+        ro.init();
+        ro.scalemargin = 0.3;
+        ro.loadFromFile(write(text));
+        EXPECT_EQ(ro.theme[rostBlack].title.size, 19);
+        EXPECT_EQ(ro.theme[rostWhite].chartLabel.size, 12);
+        EXPECT_EQ(ro.theme[rostBlack].background, 0u);
+        EXPECT_TRUE(sameTheme(ro.theme[rostWhite], TRenderOptionTheme{}));
+        EXPECT_DOUBLE_EQ(ro.scalemargin, 0.3); // the present value stays
+        EXPECT_EQ(ro.current, &ro.theme[rostBlack]);
+    }
+    TRenderOption missing;
+    missing.loadFromFile(path(QStringLiteral("nothing-here.ini")));
+    EXPECT_EQ(missing.current, &missing.theme[rostBlack]);
+}
+
+TEST_F(IniFixture, WhiteThemeTakesSizesFromConfigAndColoursFromItsOwnSection)
+{
+    TRenderOption ro;
+    ro.loadFromFile(write(QStringLiteral("[config]\nTitleSize=17\nchartTick=$FF0000\nlegendValuecolor=0x10\n"
+                                         "theme=1\n\n[Config_white]\ntitlesize=30\nchartTick=255\n")));
+    EXPECT_EQ(ro.theme[rostWhite].title.size, 17);
+    EXPECT_EQ(ro.theme[rostBlack].title.size, 17);
+    EXPECT_EQ(ro.theme[rostBlack].chartTick, 16711680u);
+    EXPECT_EQ(ro.theme[rostBlack].legendValue.color, 16u);
+    EXPECT_EQ(ro.theme[rostWhite].chartTick, 255u);
+    EXPECT_EQ(ro.theme[rostWhite].background, 0u); // no key: the init value, black
+    EXPECT_EQ(ro.themeSet, rostWhite);
+    EXPECT_EQ(ro.current, &ro.theme[rostWhite]);
+}
+
+TEST_F(IniFixture, ThemeValuesOutsideBlackAndWhiteFallBackToBlack)
+{
+    for (const char *value : {"2", "-1", "255"}) {
+        TRenderOption ro;
+        ro.loadFromFile(write(QStringLiteral("[Config]\ntheme=%1\n").arg(QLatin1String(value))));
+        EXPECT_EQ(ro.themeSet, rostBlack) << value;
+        EXPECT_EQ(ro.current, &ro.theme[rostBlack]);
+    }
+}
+
+TEST_F(IniFixture, DefaultConfigurationTextLoadsItsValues)
+{
+    const QString text = lumo::defaultConfigText();
+    ASSERT_TRUE(text.startsWith(QStringLiteral("[Config]\nmode=1\n")));
+    ASSERT_TRUE(
+        text.contains(QStringLiteral("\n\n[Config_white]\nmode=0\nrateUse=1\nratewidth=850\nrateheight=400\n"
+                                     "markerType=1\nbackground=16777215\n")));
+    TRenderOption ro;
+    ro.init();
+    ro.loadFromFile(write(text));
+    const TRenderOptionTheme &black = ro.theme[rostBlack];
+    const TRenderOptionTheme &white = ro.theme[rostWhite];
+    EXPECT_TRUE(ro.ribbonMode);
+    EXPECT_DOUBLE_EQ(ro.scalemargin, 0.1);
+    EXPECT_EQ(ro.themeSet, rostBlack);
+    EXPECT_EQ(black.title.size, 13);
+    EXPECT_EQ(white.chartLabel.size, 9);
+    EXPECT_EQ(black.legendMax, 128);
+    EXPECT_EQ(black.titleRate, 0.1f);
+    EXPECT_EQ(white.background, 16777215u);
+    EXPECT_EQ(white.chartSeires, 21930u);
+    EXPECT_EQ(white.marker[1], 16711680u);
+    EXPECT_EQ(black.marker[1], 7706602u);
+    EXPECT_EQ(white.selColor, 8421504u); // not in the text: init value
+    EXPECT_EQ(black.chartLineWidth, 1);  // likewise
+    EXPECT_EQ(white.markerType, romtDiaLine);
+}
+
+TEST_F(IniFixture, SaveWritesKeysInOrderAndReloadsExactly)
+{
+    TRenderOption ro;
+    ro.loadFromFile(write(lumo::defaultConfigText()));
+    ro.theme[rostBlack].titleRate = 0.1f;
+    ro.theme[rostWhite].markerType = static_cast<TRenderOptionMarkerType>(7); // kept as stored
+    ro.theme[rostWhite].chartTick = 0x123456;
+    ro.themeSet = rostWhite;
+    ro.scalemargin = 0.125;
+    const QString out = path(QStringLiteral("saved.ini"));
+    ASSERT_TRUE(ro.saveToFile(out));
+    EXPECT_EQ(ro.current, &ro.theme[rostWhite]);
+
+    lumo::IniFile ini(out);
+    EXPECT_EQ(ini.readString(QStringLiteral("Config"), QStringLiteral("titleRate")),
+              QStringLiteral("0.100000001490116"));
+    const QStringList keys = ini.readSection(QStringLiteral("Config"));
+    const QStringList head{
+        "mode",       "theme",          "scalemargin",        "rateUse",          "ratewidth",
+        "rateheight", "chartLabelsize", "chartAxisLabelsize", "limitsize",        "markerTable.size",
+        "titlesize",  "titleSubsize",   "legendRate",         "markerTableRate2", "markerTableMax",
+        "titleRate",  "legendMax",      "legendTitlesize",    "legendValuesize",  "markerType",
+        "background", "selColor"};
+    ASSERT_GE(keys.size(), head.size());
+    EXPECT_EQ(keys.mid(0, head.size()), head);
+    // The white section holds colours and styles only; its sizes live in "Config".
+    EXPECT_FALSE(ini.valueExists(QStringLiteral("Config_White"), QStringLiteral("titlesize")));
+    EXPECT_EQ(ini.readSection(QStringLiteral("Config_White")).front(), QStringLiteral("markerType"));
+
+    TRenderOption back;
+    back.loadFromFile(out);
+    EXPECT_TRUE(sameTheme(back.theme[rostBlack], ro.theme[rostBlack]));
+    EXPECT_TRUE(sameTheme(back.theme[rostWhite], ro.theme[rostWhite]));
+    EXPECT_EQ(back.theme[rostBlack].titleRate, 0.1f);
+    EXPECT_EQ(int(back.theme[rostWhite].markerType), 7);
+    EXPECT_EQ(back.themeSet, rostWhite);
+    EXPECT_DOUBLE_EQ(back.scalemargin, 0.125);
+}
+
+TEST_F(IniFixture, SaveToAnUnwritablePlaceReportsFailure)
+{
+    TRenderOption ro;
+    ro.init();
+    EXPECT_FALSE(ro.saveToFile(dir.filePath(QStringLiteral("missing-folder/config.ini"))));
+}
+
+TEST(RenderOption, CopyPointsAtItsOwnTheme)
+{
+    TRenderOption ro;
+    ro.init();
+    ro.themeSet = rostWhite;
+    ro.current = &ro.theme[rostWhite];
+    TRenderOption copy = ro;
+    EXPECT_EQ(copy.current, &copy.theme[rostWhite]);
+    TRenderOption assigned;
+    assigned = ro;
+    EXPECT_EQ(assigned.current, &assigned.theme[rostWhite]);
+    TRenderOption unset;
+    assigned = unset;
+    EXPECT_EQ(assigned.current, nullptr);
+}
+
+TEST(RenderSetting, InitValues)
+{
+    TRenderSetting st;
+    st.drawType = lvrtRL;
+    st.scale[lvrtRL].startIndex = 9;
+    st.limitY = 3;
+    st.init();
+    EXPECT_EQ(st.drawType, lvrtVSWR);
+    EXPECT_EQ(st.scale[lvrtRL].refLevel, 0);
+    EXPECT_EQ(st.scale[lvrtRL].perDiv, 6);
+    EXPECT_EQ(st.scale[lvrtVSWR].refLevel, 2);
+    EXPECT_EQ(st.scale[lvrtVSWR].perDiv, 0.1);
+    EXPECT_EQ(st.scale[lvrtRL].startIndex, 0);
+    EXPECT_EQ(st.limitY, -1);
+    EXPECT_TRUE(st.markerTableDraw && st.legendDraw && st.limitDraw);
+}
+
+TEST(Autoscale, FitsTheRangeWithItsMargin)
+{
+    struct Case {
+        double min, max, margin, ref, div;
+    };
+    const Case cases[] = {
+        {1.0, 1.2, 0.1, 1.27, 0.04}, // bottom would cut the lowest sample: scale doubled, top raised
+        {-40, -5, 0.1, -3.25, 3.85}, // fits at once
+        {1.5, 1.5, 0.1, 1.5, 0},     // constant trace: no scale
+        {-60, 0, 0, 0, 6},           // no margin
+    };
+    for (const Case &c : cases) {
+        const lumo::AutoscaleResult r = lumo::autoscale(c.min, c.max, c.margin);
+        EXPECT_NEAR(r.refLevel, c.ref, 1e-12) << c.min << ".." << c.max;
+        EXPECT_NEAR(r.perDiv, c.div, 1e-12) << c.min << ".." << c.max;
+    }
+}
