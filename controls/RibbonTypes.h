@@ -1,7 +1,6 @@
 #pragma once
 // Enumerations and small value helpers shared by the ribbon classes.
-#include <QColor>
-#include <cstdint>
+#include "controls/ControlColor.h"
 
 // The nine control styles, values 0 to 8.
 enum TrRibbonCtrlType {
@@ -27,13 +26,6 @@ enum TrRibbonFileMenuColor { rfmcFont, rfmcBackground };
 enum TrRibbonScrollDirection { rsdLeft, rsdRight };
 
 namespace lumo {
-
-// A colour stored the Windows way, 0x00BBGGRR (red in the low byte), as a QColor. An invalid QColor stands
-// for "no colour" wherever a ribbon property may be none.
-inline QColor ribbonTColor(std::uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 
 // Hit-test answers of the ribbon's tab row beside tab indices (0 and up).
 enum RibbonHit {

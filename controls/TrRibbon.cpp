@@ -37,11 +37,11 @@ bool isInside(const QWidget *w, const QWidget *ancestor)
 } // namespace
 
 TrRibbon::TrRibbon(QWidget *parent)
-    : TrCustomRibbonControl(parent), TabColor(lumo::ribbonTColor(10703119)),
-      TabFontColor(lumo::ribbonTColor(16382457)), TabDownColor(lumo::ribbonTColor(16777215)),
-      TabDownFontColor(lumo::ribbonTColor(10703119)), TabHotColor(lumo::ribbonTColor(11955518)),
-      TabHotFontColor(lumo::ribbonTColor(16382457)), TabButtonColor(Qt::white),
-      m_tabs(std::make_unique<TrRibbonTabs>(this)), m_color(lumo::ribbonTColor(10703119))
+    : TrCustomRibbonControl(parent), TabColor(lumo::controlColor(10703119)),
+      TabFontColor(lumo::controlColor(16382457)), TabDownColor(lumo::controlColor(16777215)),
+      TabDownFontColor(lumo::controlColor(10703119)), TabHotColor(lumo::controlColor(11955518)),
+      TabHotFontColor(lumo::controlColor(16382457)), TabButtonColor(Qt::white),
+      m_tabs(std::make_unique<TrRibbonTabs>(this)), m_color(lumo::controlColor(10703119))
 {
     m_fileMenu = new TrRibbonFileMenu(this);
     connect(m_fileMenu, &TrRibbonFileMenu::changed, this, [this] {

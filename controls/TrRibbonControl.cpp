@@ -1,9 +1,9 @@
 #include "controls/TrRibbonControl.h"
 
+#include "controls/ImageList.h"
 #include "controls/RibbonGlyphs.h"
 #include "controls/RibbonTextDraw.h"
 #include "controls/TDropDownForm.h"
-#include "controls/TPngImageList.h"
 #include "controls/TrRibbonGroup.h"
 
 #include <QApplication>
@@ -30,8 +30,8 @@ bool hasDropMark(TrRibbonCtrlType s)
 } // namespace
 
 TrRibbonControl::TrRibbonControl(QWidget *parent)
-    : TrCustomRibbonControl(parent), FDownFontColor(lumo::ribbonTColor(15856113)),
-      FHotColor(lumo::ribbonTColor(11955518)), FDownColor(lumo::ribbonTColor(10703119)), m_color(Qt::white),
+    : TrCustomRibbonControl(parent), FDownFontColor(lumo::controlColor(15856113)),
+      FHotColor(lumo::controlColor(11955518)), FDownColor(lumo::controlColor(10703119)), m_color(Qt::white),
       m_fontColor(palette().color(QPalette::Active, QPalette::WindowText))
 {
     setMouseTracking(true);
@@ -109,23 +109,23 @@ void TrRibbonControl::setDownFontColor(const QColor &color)
     update();
 }
 
-void TrRibbonControl::setImageList(TPngImageList *list)
+void TrRibbonControl::setImageList(lumo::ImageList *list)
 {
     if (fImageList)
         disconnect(fImageList, nullptr, this, nullptr);
     fImageList = list;
     if (list)
-        connect(list, &TPngImageList::changed, this, qOverload<>(&QWidget::update));
+        connect(list, &lumo::ImageList::changed, this, qOverload<>(&QWidget::update));
     update();
 }
 
-void TrRibbonControl::setHotImageList(TPngImageList *list)
+void TrRibbonControl::setHotImageList(lumo::ImageList *list)
 {
     if (FHotImageList)
         disconnect(FHotImageList, nullptr, this, nullptr);
     FHotImageList = list;
     if (list)
-        connect(list, &TPngImageList::changed, this, qOverload<>(&QWidget::update));
+        connect(list, &lumo::ImageList::changed, this, qOverload<>(&QWidget::update));
     update();
 }
 
@@ -210,7 +210,7 @@ ControlAreas TrRibbonControl::areas() const
     in.direction = FRcType;
     in.style = FRcStyle;
     in.hasImageList = fImageList != nullptr;
-    in.imageWidth = fImageList ? fImageList->Width() : 0;
+    in.imageWidth = fImageList ? fImageList->imageSize().width() : 0;
     in.imageDraw = fImageDraw;
     in.textHeight = fontMetrics().height();
     return lumo::controlAreas(in);
@@ -526,16 +526,14 @@ void TrRibbonControl::paintImage(QPainter &p, const QRect &area)
     }
     if (!fImageDraw || !fImageList || FImageIndex < 0)
         return;
-    TPngImageList *list = fImageList;
+    lumo::ImageList *list = fImageList;
     const bool hotNow = separateHotAreas() ? bHotImage : (bHotImage || bHotCaption);
     const bool checkedHot = FChecked && (FRcStyle == rctCheckButton || FRcStyle == rctCheckBoxDropdown);
     if (FHotImageList && (hotNow || checkedHot))
         list = FHotImageList;
-    QPixmap pm = list->image(FImageIndex);
+    const QPixmap pm = isEnabled() ? list->image(FImageIndex) : list->greyed(FImageIndex);
     if (pm.isNull())
         return; // nothing to draw: the image is left out
-    if (!isEnabled())
-        pm = QIcon(pm).pixmap(pm.size(), QIcon::Disabled);
     const QSize s = list->imageSize();
     p.drawPixmap(QRect(QPoint(area.left() + (area.width() - s.width()) / 2,
                               area.top() + (area.height() - s.height()) / 2),

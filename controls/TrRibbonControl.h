@@ -11,7 +11,7 @@
 
 #include <QMenu>
 class TDropDownForm;
-#include "controls/TPngImageList.h"
+#include "controls/ImageList.h"
 
 class TrRibbonControl : public TrCustomRibbonControl {
     Q_OBJECT
@@ -46,10 +46,10 @@ public:
     QColor DownFontColor() const { return FDownFontColor; }
     void setDownFontColor(const QColor &color);
 
-    TPngImageList *ImageList() const { return fImageList; }
-    void setImageList(TPngImageList *list);
-    TPngImageList *HotImageList() const { return FHotImageList; }
-    void setHotImageList(TPngImageList *list);
+    lumo::ImageList *ImageList() const { return fImageList; }
+    void setImageList(lumo::ImageList *list);
+    lumo::ImageList *HotImageList() const { return FHotImageList; }
+    void setHotImageList(lumo::ImageList *list);
     int ImageIndex() const { return FImageIndex; }
     void setImageIndex(int index);
     bool ImageDraw() const { return fImageDraw; }
@@ -140,11 +140,11 @@ private:
     QColor FDownColor;
     QColor m_color;
     QColor m_fontColor;
-    QPointer<TPngImageList> fImageList;
+    QPointer<lumo::ImageList> fImageList;
     int FImageIndex = -1;
     bool fImageDraw = true;
     bool FChecked = false;
-    QPointer<TPngImageList> FHotImageList;
+    QPointer<lumo::ImageList> FHotImageList;
     bool FLineBreak = false;
     QString m_caption;
     int m_tag = 0;

@@ -1,9 +1,9 @@
 #include "controls/TrRibbonFileMenu.h"
 
 TrRibbonFileMenu::TrRibbonFileMenu(QObject *parent)
-    : QObject(parent), TabColor(lumo::ribbonTColor(10703119)), TabFontColor(lumo::ribbonTColor(16382457)),
-      TabHotColor(lumo::ribbonTColor(11955518)), TabHotFontColor(lumo::ribbonTColor(16382457)),
-      TabDownColor(Qt::white), TabDownFontColor(lumo::ribbonTColor(10703119))
+    : QObject(parent), TabColor(lumo::controlColor(10703119)), TabFontColor(lumo::controlColor(16382457)),
+      TabHotColor(lumo::controlColor(11955518)), TabHotFontColor(lumo::controlColor(16382457)),
+      TabDownColor(Qt::white), TabDownFontColor(lumo::controlColor(10703119))
 {
 }
 

@@ -16,8 +16,8 @@ constexpr int kParkedLeft = 100000;
 } // namespace
 
 TrRibbonGroup::TrRibbonGroup(QWidget *parent)
-    : TrCustomRibbonControl(parent), m_captionBackground(lumo::ribbonTColor(15198183)),
-      m_edgeColor(lumo::ribbonTColor(13158600)), m_color(Qt::white),
+    : TrCustomRibbonControl(parent), m_captionBackground(lumo::controlColor(15198183)),
+      m_edgeColor(lumo::controlColor(13158600)), m_color(Qt::white),
       m_captionFontColor(palette().color(QPalette::Active, QPalette::WindowText))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -15,7 +15,7 @@ constexpr int kScrollButtonWidth = 12;
 } // namespace
 
 TrRibbonPage::TrRibbonPage(QWidget *parent)
-    : TrCustomRibbonControl(parent), m_edgeColor(lumo::ribbonTColor(13158600)), m_color(Qt::white)
+    : TrCustomRibbonControl(parent), m_edgeColor(lumo::controlColor(13158600)), m_color(Qt::white)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(400, 94);
