@@ -26,5 +26,6 @@ struct Command {
 int runInfo(const QStringList &arguments, CommandIo &io);
 int runCsv(const QStringList &arguments, CommandIo &io);
 int runHex2Dat(const QStringList &arguments, CommandIo &io);
+int runImage(const QStringList &arguments, CommandIo &io);
 
 } // namespace lumo::cli

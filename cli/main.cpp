@@ -15,6 +15,7 @@ const lumo::cli::Command commands[] = {
     {"info", "Measurement file information as JSON, one object per line", &lumo::cli::runInfo, false},
     {"csv", "Export the trace of measurement files as CSV", &lumo::cli::runCsv, false},
     {"hex2dat", "Turn a hexadecimal text into a measurement file", &lumo::cli::runHex2Dat, false},
+    {"image", "Draw the chart of measurement files as PNG or JPG images", &lumo::cli::runImage, true},
 };
 
 QString usage()

@@ -1,0 +1,301 @@
+// lumo-cli image FILE... (-o OUT | -d DIR) [--format png|jpg] [--size WxH] [--theme black|white]
+// [--trace vswr|rl] [--autoscale] [--config FILE]: chart images of measurement files, drawn as a chart window
+// of that size draws them, several files at a time on all cores.
+#include "cli/CommandSupport.h"
+#include "render/Autoscale.h"
+#include "render/ChartImage.h"
+#include "render/TLVRender.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
+namespace lumo::cli {
+namespace {
+
+// PNG compression: charts are large flat areas, which the fastest zlib level already packs to within a few
+// per cent of the default level at a fraction of its time. Qt's PNG writer maps quality q to zlib level
+// (100 - q) * 9 / 91, so 80 is level 1.
+constexpr int pngQuality = 80;
+
+struct ImageJob {
+    QString input;
+    QString output;
+};
+
+struct ImageSettings {
+    QSize size{1347, 716};
+    QByteArray format;                  // "png" or "jpg"
+    std::optional<TLVRenderType> trace; // the file's view when not given
+    std::optional<TRenderOptionType> theme;
+    bool autoscale = false;
+    TRenderOption options;
+};
+
+TLVRenderType viewOf(const TLVFile &file)
+{
+    const int mode = file.header.modeType;
+    return mode == 0 || mode == 2 ? lvrtRL : lvrtVSWR;
+}
+
+std::optional<QSize> parseSize(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
+    if (size.width() < 1 || size.height() < 1 || size.width() > 16384 || size.height() > 16384)
+        return std::nullopt;
+    return size;
+}
+
+QByteArray formatOfPath(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return "png";
+    if (suffix == QLatin1String("jpg"))
+        return "jpg";
+    return {};
+}
+
+// The options of a configuration file, or of the built-in configuration text.
+std::optional<TRenderOption> loadOptions(const QString &configPath, CommandIo &io)
+{
+    TRenderOption options;
+    options.init();
+    if (!configPath.isEmpty()) {
+        if (!QFileInfo(configPath).isFile()) {
+            reportError(io, configPath, QStringLiteral("no such configuration file"));
+            return std::nullopt;
+        }
+        options.loadFromFile(configPath);
+        return options;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.ini"));
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(defaultConfigText().toUtf8()) < 0) {
+        reportError(io, QStringLiteral("image"), QStringLiteral("cannot prepare the built-in configuration"));
+        return std::nullopt;
+    }
+    file.close();
+    options.loadFromFile(path);
+    return options;
+}
+
+// Renders one file and writes it atomically. Returns an error text, empty on success.
+QString renderOne(const ImageJob &job, const ImageSettings &settings)
+{
+    TLVFile file;
+    try {
+        if (!file.loadFromFile(toLocalPath(job.input)))
+            return QStringLiteral("not a measurement file");
+    } catch (const lumo::FileError &error) {
+        return QString::fromStdString(error.reason());
+    }
+    // Each file gets its own copy of the options: drawing writes the layout caps into the theme.
+    TRenderOption options = settings.options;
+    if (settings.theme)
+        options.themeSet = *settings.theme;
+    options.current = &options.theme[options.themeSet];
+    TRenderSetting setting;
+    setting.init();
+    setting.drawType = settings.trace.value_or(viewOf(file));
+    if (settings.autoscale)
+        autoscaleSetting(setting, file, options.scalemargin);
+
+    TLVRender render(&options, &setting);
+    QImage image = makeChartImage(settings.size);
+    drawChart(image, render, file);
+
+    QSaveFile out(job.output);
+    if (!out.open(QIODevice::WriteOnly))
+        return out.errorString();
+    QImageWriter writer(&out, settings.format);
+    if (settings.format == "png")
+        writer.setQuality(pngQuality);
+    if (!writer.write(image)) {
+        out.cancelWriting();
+        return writer.errorString();
+    }
+    if (!out.commit())
+        return out.errorString();
+    return {};
+}
+
+class Progress {
+public:
+    Progress(CommandIo &io, int total) : m_io(io), m_total(total), m_shown(isatty(fileno(stderr)) != 0) {}
+
+    void done(const ImageJob &job, const QString &error)
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_count;
+        if (!error.isEmpty()) {
+            if (m_shown)
+                writeText(m_io.err, QStringLiteral("\r\033[K"));
+            reportError(m_io, job.input, error);
+        }
+        if (m_shown) {
+            writeText(m_io.err,
+                      QStringLiteral("\r\033[K[%1/%2] %3").arg(m_count).arg(m_total).arg(job.input));
+            if (m_count == m_total)
+                writeText(m_io.err, QStringLiteral("\n"));
+        }
+    }
+
+private:
+    QMutex m_mutex;
+    CommandIo &m_io;
+    int m_total;
+    int m_count = 0;
+    bool m_shown;
+};
+
+int renderAll(const QList<ImageJob> &jobs, const ImageSettings &settings, CommandIo &io)
+{
+    Progress progress(io, int(jobs.size()));
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (int i = next++; i < jobs.size(); i = next++) {
+            const QString error = renderOne(jobs[i], settings);
+            if (!error.isEmpty())
+                failed = true;
+            progress.done(jobs[i], error);
+        }
+    };
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, int(jobs.size()));
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread &thread : pool)
+        thread.join();
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+int runImage(const QStringList &arguments, CommandIo &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the chart of measurement files as PNG or JPG images, as a chart window of that "
+                       "size shows it. One file goes to -o OUT; with -d DIR every file goes to "
+                       "DIR/<name>.<format>."));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the image of the one FILE to OUT."),
+                                    QStringLiteral("OUT"));
+    const QCommandLineOption directory(QStringList{QStringLiteral("d"), QStringLiteral("directory")},
+                                       QStringLiteral("Write one image per FILE into DIR."),
+                                       QStringLiteral("DIR"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("Image format: png or jpg (default: OUT's extension, else png)."),
+        QStringLiteral("png|jpg"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Image size (default 1347x716)."),
+                                  QStringLiteral("WxH"));
+    const QCommandLineOption theme(QStringLiteral("theme"),
+                                   QStringLiteral("Theme: black or white (default: the configuration's)."),
+                                   QStringLiteral("black|white"));
+    const QCommandLineOption trace(
+        QStringLiteral("trace"), QStringLiteral("The trace to draw: vswr or rl (default: the file's view)."),
+        QStringLiteral("vswr|rl"));
+    const QCommandLineOption autoscale(QStringLiteral("autoscale"),
+                                       QStringLiteral("Fit the scale of both traces to their values."));
+    const QCommandLineOption config(
+        QStringLiteral("config"), QStringLiteral("Options from this configuration file (default: built in)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({output, directory, format, size, theme, trace, autoscale, config});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
+                                 QStringLiteral("FILE..."));
+    if (const auto done = parseArguments(parser, QStringLiteral("image"), arguments, io))
+        return *done;
+
+    const QStringList files = parser.positionalArguments();
+    ImageSettings settings;
+    QString problem;
+    const QString formatName = parser.value(format).toLower();
+    const QString themeName = parser.value(theme).toLower();
+    const QString traceName = parser.value(trace).toLower();
+    if (files.isEmpty())
+        problem = QStringLiteral("no measurement file given");
+    else if (parser.isSet(output) == parser.isSet(directory))
+        problem = QStringLiteral("give either -o OUT or -d DIR");
+    else if (parser.isSet(output) && files.size() > 1)
+        problem = QStringLiteral("several files need -d DIR");
+    else if (parser.isSet(format) && formatName != QLatin1String("png") && formatName != QLatin1String("jpg"))
+        problem = QStringLiteral("--format must be png or jpg");
+    else if (parser.isSet(theme) && themeName != QLatin1String("black") &&
+             themeName != QLatin1String("white"))
+        problem = QStringLiteral("--theme must be black or white");
+    else if (parser.isSet(trace) && traceName != QLatin1String("vswr") && traceName != QLatin1String("rl"))
+        problem = QStringLiteral("--trace must be vswr or rl");
+    if (problem.isEmpty() && parser.isSet(size)) {
+        if (const auto parsed = parseSize(parser.value(size)))
+            settings.size = *parsed;
+        else
+            problem = QStringLiteral("--size must be WxH, each 1 to 16384");
+    }
+    if (problem.isEmpty()) {
+        settings.format = parser.isSet(format)   ? formatName.toLatin1()
+                          : parser.isSet(output) ? formatOfPath(parser.value(output))
+                                                 : QByteArray("png");
+        if (settings.format.isEmpty())
+            problem =
+                QStringLiteral("cannot tell the format from %1: use --format").arg(parser.value(output));
+    }
+    if (!problem.isEmpty()) {
+        reportError(io, QStringLiteral("image"), problem);
+        return 1;
+    }
+    if (parser.isSet(theme))
+        settings.theme = themeName == QLatin1String("white") ? rostWhite : rostBlack;
+    if (parser.isSet(trace))
+        settings.trace = traceName == QLatin1String("rl") ? lvrtRL : lvrtVSWR;
+    settings.autoscale = parser.isSet(autoscale);
+    const auto options = loadOptions(parser.value(config), io);
+    if (!options)
+        return 1;
+    settings.options = *options;
+
+    QList<ImageJob> jobs;
+    int status = 0;
+    QSet<QString> written;
+    for (const QString &path : files) {
+        QString outPath = parser.value(output);
+        if (parser.isSet(directory)) {
+            outPath = QDir(parser.value(directory))
+                          .filePath(QFileInfo(path).completeBaseName() + QLatin1Char('.') +
+                                    QString::fromLatin1(settings.format));
+            const QString canonical = QDir::cleanPath(QFileInfo(outPath).absoluteFilePath());
+            if (written.contains(canonical)) {
+                reportError(io, path,
+                            QStringLiteral("%1 was already written for an earlier file").arg(outPath));
+                status = 1;
+                continue;
+            }
+            written.insert(canonical);
+        }
+        jobs.append({path, outPath});
+    }
+    if (!jobs.isEmpty() && renderAll(jobs, settings, io) != 0)
+        status = 1;
+    return status;
+}
+
+} // namespace lumo::cli
