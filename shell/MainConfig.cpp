@@ -1,0 +1,73 @@
+#include "shell/MainConfig.h"
+
+#include "platform/CodePage.h"
+#include "platform/IniFile.h"
+#include "render/TRenderOption.h"
+#include "shell/ActionTable.h"
+#include "shell/RecentFileList.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace lumo {
+
+namespace {
+const QString mruSection = QStringLiteral("MRU");
+
+bool writeDefaultText(const QString &path, QString *error)
+{
+    // The default text goes out as it is kept: system code page, CR LF line ends.
+    QString text = defaultConfigText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(toAnsi(text)) >= 0 && file.commit())
+        return true;
+    if (error)
+        *error = path + QStringLiteral(": ") + file.errorString();
+    return false;
+}
+} // namespace
+
+void loadConfig(const QString &path, ConfigTarget target)
+{
+    const IniFile ini(path);
+    target.options.loadFromFile(ini);
+    QStringList values;
+    for (const QString &line : ini.readSectionValues(mruSection))
+        values << line.section(QLatin1Char('='), 1);
+    target.recentFiles.load(values, [](const QString &file) { return QFileInfo(file).isFile(); });
+    if (target.actions)
+        target.actions->loadHotkeys(ini);
+}
+
+bool saveConfig(const QString &path, ConfigTarget target, QString *error)
+{
+    IniFile ini(path);
+    target.options.saveToFile(ini);
+    for (qsizetype i = 0; i < target.recentFiles.count(); ++i)
+        ini.writeString(mruSection, QString::number(i), target.recentFiles.at(i));
+    if (target.actions)
+        target.actions->saveHotkeys(ini);
+    if (ini.save())
+        return true;
+    if (error)
+        *error = ini.errorString();
+    return false;
+}
+
+bool bootstrapConfig(const QString &path, const QString &alternative, ActionTable *actions, QString *error)
+{
+    if (QFileInfo::exists(path))
+        return true;
+    if (!QFileInfo(alternative).isFile())
+        return writeDefaultText(path, error);
+    TRenderOption options;
+    RecentFileList recentFiles;
+    loadConfig(alternative, {options, recentFiles, actions});
+    return saveConfig(path, {options, recentFiles, actions}, error);
+}
+
+} // namespace lumo

@@ -1,0 +1,35 @@
+#pragma once
+// The main window's configuration file: the render options, the recent files ("MRU") and the keyboard
+// shortcuts ("Hotkey").
+#include <QString>
+
+struct TRenderOption;
+
+namespace lumo {
+
+class ActionTable;
+class RecentFileList;
+
+// What the configuration file holds, as the main window keeps it. actions may be null (no shortcuts).
+struct ConfigTarget {
+    TRenderOption &options;
+    RecentFileList &recentFiles;
+    ActionTable *actions = nullptr;
+};
+
+// Reads the options; the recent files from "MRU" in file order, keeping existing files once; each shortcut
+// from "Hotkey" (a missing or unparsable value keeps the present shortcut).
+void loadConfig(const QString &path, ConfigTarget target);
+
+// Writes the options, the recent files under the keys "0", "1", ... (keys beyond the present count keep their
+// old paths) and every shortcut. False with error set when the file cannot be written; the old file is then
+// left as it was.
+bool saveConfig(const QString &path, ConfigTarget target, QString *error = nullptr);
+
+// Makes sure the configuration file exists: from the alternative file when there is one (read, then written
+// in the file's form), otherwise as the default configuration text. False with error set when it could not be
+// written.
+bool bootstrapConfig(const QString &path, const QString &alternative, ActionTable *actions,
+                     QString *error = nullptr);
+
+} // namespace lumo

@@ -1,0 +1,66 @@
+#include "shell/StartUp.h"
+
+#include "platform/CopyDataFrame.h"
+#include "platform/ElevationSystem.h"
+#include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
+#include "shell/AdminElevated.h"
+#include "shell/CopyData.h"
+#include "shell/ShellPaths.h"
+#include "shell/TfPeloViewerMainFrm.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace lumo {
+
+namespace {
+
+// Geometry in device-independent pixels, fractional screen scales passed through: the system-DPI awareness
+// of this platform. Must be set before the application object exists.
+void setDpiAwareness()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+} // namespace
+
+int runViewer(int argc, char **argv)
+{
+    setDpiAwareness();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lumo-viewer"));
+    const QStringList arguments = QApplication::arguments().mid(1);
+
+    const auto elevation = createElevationSystem();
+    if (!elevateOrContinue(*elevation, true, arguments))
+        return 0;
+
+    const ShellPaths paths = ShellPaths::forThisProgram();
+    SingleInstance instance(paths.instanceFolder);
+    if (!instance.tryBecomeFirst()) {
+        // A later start: hand the arguments over (none: just bring the first to the front) and end. Should
+        // the first instance end meanwhile, this one takes its place.
+        instance.send(CopyDataUtf16, utf16Payload(joinArguments(arguments)));
+        if (instance.role() != SingleInstance::Role::First)
+            return 0;
+    }
+
+    TfPeloViewerMainFrm window(paths);
+    // Integration point: the hidden marker table window is created here and handed to the main window.
+    instance.listen([&window](quint32 dwData, const QByteArray &payload) {
+        if (payload.isEmpty())
+            window.activateFromAnotherStart();
+        else
+            window.WMCopyData({dwData, payload});
+        QApplication::alert(&window);
+    });
+    onTerminationRequest([&window] { window.close(); });
+    window.show();
+    // Files named on the first start's own command line are opened too, once the window is up.
+    if (!arguments.isEmpty())
+        QTimer::singleShot(0, &window, [&window, arguments] { window.openFiles(arguments); });
+    return app.exec();
+}
+
+} // namespace lumo

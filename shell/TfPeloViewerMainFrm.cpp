@@ -1,0 +1,554 @@
+#include "shell/TfPeloViewerMainFrm.h"
+
+#include "chart/OpenedFileList.h"
+#include "controls/ImageList.h"
+#include "controls/TSideToolbar.h"
+#include "measurement/TLVFile.h"
+#include "platform/CopyDataFrame.h"
+#include "shell/ActionTable.h"
+#include "shell/BuiltinIcons.h"
+#include "shell/CopyData.h"
+#include "shell/FolderSearch.h"
+#include "shell/MainConfig.h"
+#include "shell/ThemeArchive.h"
+#include "shell/WindowArrangement.h"
+#include "shell/WindowMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <QVersionNumber>
+
+namespace {
+
+constexpr int ribbonHeight = 125;
+constexpr int tabBarHeight = 36;
+constexpr int sideToolbarWidth = 113;
+constexpr int statusBarHeight = 25;
+constexpr int ribbonHomeTab = 1;
+
+// "Lumo Viewer - major.minor.release.build" from the version the program was built with.
+QString captionWithVersion(const QString &caption)
+{
+    const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(LUMO_VERSION));
+    if (version.isNull())
+        return caption;
+    QStringList parts;
+    for (int i = 0; i < 4; ++i)
+        parts << QString::number(version.segmentAt(i));
+    return caption + QStringLiteral(" - ") + parts.join(QLatin1Char('.'));
+}
+
+} // namespace
+
+TfPeloViewerMainFrm::TfPeloViewerMainFrm(const lumo::ShellPaths &paths, QWidget *parent)
+    : QMainWindow(parent), m_paths(paths)
+{
+    setObjectName(QStringLiteral("fPeloViewerMainFrm"));
+    setWindowTitle(QStringLiteral("Lumo Viewer"));
+    QFont font(QStringLiteral("Segoe UI"));
+    font.setPixelSize(11);
+    setFont(font);
+    resize(1249, 754);
+    setAcceptDrops(true);
+
+    PngImageList1 = new lumo::ImageList(QSize(16, 16), this);
+    PngImageList2 = new lumo::ImageList(QSize(32, 32), this);
+    ilMarker = new lumo::ImageList(QSize(32, 32), this);
+    lumo::fillSmallIcons(*PngImageList1);
+    lumo::fillLargeIcons(*PngImageList2);
+    lumo::fillMarkerIcons(*ilMarker);
+
+    acMenu = new lumo::ActionTable(this);
+    buildLayout();
+    buildMenus();
+    wireOwnActions();
+    // Commands hook: the ribbon pages and the command handlers are built here from MainCommands.
+    FormCreate();
+}
+
+TfPeloViewerMainFrm::~TfPeloViewerMainFrm() = default;
+
+void TfPeloViewerMainFrm::buildLayout()
+{
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Integration point: the ribbon bar of the control library takes this place.
+    rpRibbon = new QWidget(central);
+    rpRibbon->setObjectName(QStringLiteral("rpRibbon"));
+    rpRibbon->setFixedHeight(ribbonHeight);
+    column->addWidget(rpRibbon);
+
+    // Integration point: the window-list tab control of the control library takes this place.
+    ntcWndListTab = new QWidget(central);
+    ntcWndListTab->setObjectName(QStringLiteral("ntcWndListTab"));
+    ntcWndListTab->setFixedHeight(tabBarHeight);
+    column->addWidget(ntcWndListTab);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    buildSideToolbar();
+    stbMenu->setParent(central);
+    row->addWidget(stbMenu);
+    m_mdiArea = new QMdiArea(central);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setBackground(QColor(0xab, 0xab, 0xab));
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TfPeloViewerMainFrm::subWindowActivated);
+    row->addWidget(m_mdiArea, 1);
+    column->addLayout(row, 1);
+    setCentralWidget(central);
+
+    rStatusBar1 = new QStatusBar(this);
+    rStatusBar1->setObjectName(QStringLiteral("rStatusBar1"));
+    rStatusBar1->setFixedHeight(statusBarHeight);
+    setStatusBar(rStatusBar1);
+}
+
+void TfPeloViewerMainFrm::buildSideToolbar()
+{
+    stbMenu = new TSideToolbar(this);
+    stbMenu->setObjectName(QStringLiteral("stbMenu"));
+    stbMenu->DrawingInfo()->setPosition(stbpLeft);
+    QFont symbols(QStringLiteral("Segoe MDL2 Assets"));
+    symbols.setPixelSize(16);
+    stbMenu->DrawingInfo()->setSymbolFont(symbols);
+    stbMenu->setExpandable(true);
+    stbMenu->setExpandSize(sideToolbarWidth);
+    stbMenu->setExpanded(true);
+    const struct {
+        const char *caption;
+        char32_t symbol;
+        int tag;
+        bool separate;
+    } items[] = {{"Open", 0xE197, 1, false}, {"Save", 0xE74E, 2, false}, {"Setting", 0xE115, 4, true}};
+    for (const auto &spec : items) {
+        TSideToolbarItem *item = stbMenu->Toolbar()->Add();
+        item->setText(QString::fromLatin1(spec.caption));
+        item->setTextSymbol(QString::fromUcs4(&spec.symbol, 1));
+        item->setTag(spec.tag);
+        item->setStyle(stbisButton);
+        item->setSeperate(spec.separate);
+    }
+    connect(stbMenu, &TCustomSideToolbar::OnItemClick, this,
+            [this](TCustomSideToolbar *, TSideToolbarItem *item) { stbMenuItemClick(item); });
+}
+
+void TfPeloViewerMainFrm::stbMenuItemClick(TSideToolbarItem *item)
+{
+    switch (item->Tag()) {
+    case 1:
+        btnOpenClick();
+        break;
+    case 2:
+        if (QAction *save = acMenu->action(u"actSave"))
+            save->trigger();
+        break;
+    case 4:
+        if (QAction *settings = acMenu->action(u"actColor"))
+            settings->trigger();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfPeloViewerMainFrm::buildMenus()
+{
+    pmMRU = new QMenu(this);
+    pmMRU->setObjectName(QStringLiteral("pmMRU"));
+    connect(pmMRU, &QMenu::aboutToShow, this, &TfPeloViewerMainFrm::pmMRUPopup);
+
+    mnuWindowsPopup = new QMenu(this);
+    mnuWindowsPopup->setObjectName(QStringLiteral("mnuWindowsPopup"));
+    mnuClose = new QAction(QStringLiteral("C&lose"), mnuWindowsPopup);
+    mnuClose->setObjectName(QStringLiteral("mnuClose"));
+    mnuClose->setData(3);
+    mnuCloseAll2 = new QAction(QStringLiteral("Close All"), mnuWindowsPopup);
+    mnuCloseAll2->setObjectName(QStringLiteral("mnuCloseAll2"));
+    mnuCloseAll2->setData(4);
+    if (QAction *close = acMenu->action(u"WindowClose1"))
+        mnuClose->setShortcut(close->shortcut());
+    connect(mnuClose, &QAction::triggered, this, [this] { mnuCloseAll2Click(3); });
+    connect(mnuCloseAll2, &QAction::triggered, this, [this] { mnuCloseAll2Click(4); });
+    m_windowMenu = std::make_unique<lumo::WindowMenu>(mnuWindowsPopup, mnuClose, mnuCloseAll2);
+    connect(mnuWindowsPopup, &QMenu::aboutToShow, this, &TfPeloViewerMainFrm::mnuWindowsPopupPopup);
+}
+
+void TfPeloViewerMainFrm::wireOwnActions()
+{
+    const struct {
+        const char16_t *name;
+        int tag; // -1: the open command
+    } own[] = {{u"Action1", -1},
+               {u"WindowCascade1", 0},
+               {u"WindowTileHorizontal1", 1},
+               {u"WindowTileVertical1", 2},
+               {u"WindowClose1", 3},
+               {u"WindowCloseAll", 4}};
+    for (const auto &entry : own) {
+        QAction *action = acMenu->action(entry.name);
+        if (!action)
+            continue;
+        const int tag = entry.tag;
+        connect(action, &QAction::triggered, this, [this, tag] {
+            if (tag < 0)
+                btnOpenClick();
+            else
+                mnuCloseAll2Click(tag);
+        });
+    }
+}
+
+void TfPeloViewerMainFrm::FormCreate()
+{
+    // Commands hook: select ribbon tab 1 ("Home").
+    fMru.clear();
+    fConfig = m_paths.configFile;
+    QString error;
+    if (!lumo::bootstrapConfig(fConfig, m_paths.alternativeConfig, acMenu, &error))
+        showError(error);
+    // Integration point: attachWindowList(ntcWndListTab).
+    setFormDPI(0);
+    fRenderOption.init();
+    loadConfig(fConfig);
+    applyMode();
+    bUpadteChild = false;
+    setWindowTitle(captionWithVersion(windowTitle()));
+    loadThemeImages();
+}
+
+void TfPeloViewerMainFrm::FormShow()
+{
+    // Integration point: the popup menu style of the control library is switched on here.
+}
+
+void TfPeloViewerMainFrm::FormDestroy()
+{
+    saveConfig(fConfig);
+}
+
+void TfPeloViewerMainFrm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
+}
+
+void TfPeloViewerMainFrm::closeEvent(QCloseEvent *event)
+{
+    FormDestroy();
+    // The chart windows go with the main window; nothing asks about unsaved measurements.
+    m_mdiArea->closeAllSubWindows();
+    event->accept();
+}
+
+void TfPeloViewerMainFrm::loadConfig(const QString &path)
+{
+    lumo::loadConfig(path, {fRenderOption, fMru, acMenu});
+}
+
+bool TfPeloViewerMainFrm::saveConfig(const QString &path)
+{
+    QString error;
+    if (lumo::saveConfig(path, {fRenderOption, fMru, acMenu}, &error))
+        return true;
+    showError(error);
+    return false;
+}
+
+void TfPeloViewerMainFrm::applyMode()
+{
+    stbMenu->setVisible(!fRenderOption.ribbonMode);
+    rpRibbon->setVisible(fRenderOption.ribbonMode);
+    // Commands hook: every chart window's setMode follows.
+}
+
+void TfPeloViewerMainFrm::setFormDPI(int dpi)
+{
+    Q_UNUSED(dpi);
+    // Integration point: scaleFormToDPI(this, dpi) of the DPI services.
+}
+
+void TfPeloViewerMainFrm::loadThemeImages()
+{
+    const lumo::NamedImageList lists[] = {{PngImageList1, lumo::smallIconNames()},
+                                          {PngImageList2, lumo::largeIconNames()},
+                                          {ilMarker, lumo::markerIconNames()}};
+    lumo::loadThemeImages(m_paths.themeArchive, lists);
+}
+
+void TfPeloViewerMainFrm::showError(const QString &text)
+{
+    if (m_errorReporter)
+        m_errorReporter(text);
+    else
+        QMessageBox::critical(this, windowTitle(), text, QMessageBox::Ok);
+}
+
+// ---- documents ----
+
+void TfPeloViewerMainFrm::openFile(const QString &path)
+{
+    if (openedFileList().indexOf(path) >= 0)
+        return;
+    auto lv = std::make_unique<TLVFile>();
+    if (!lv->loadFromFile(QFile::encodeName(path).toStdString())) {
+        showError(QStringLiteral("Invaild file..") + path);
+        return;
+    }
+    fMru.add(path);
+    createChartWindow(std::move(lv));
+}
+
+bool TfPeloViewerMainFrm::openFiles(const QStringList &paths)
+{
+    try {
+        for (const QString &path : paths)
+            openFile(path);
+    } catch (const lumo::FileError &error) {
+        showError(QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    return true;
+}
+
+void TfPeloViewerMainFrm::createChartWindow(std::unique_ptr<TLVFile> lv)
+{
+    // Integration point: the chart window takes the measurement here:
+    //   auto *frm = new TfPelochildFrm(this, lv.release(), &fRenderOption); m_mdiArea->addSubWindow(frm) ...
+    Q_UNUSED(lv);
+}
+
+void TfPeloViewerMainFrm::showChartWindow(QWidget *window)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(window ? window->parentWidget() : nullptr);
+    if (!sub)
+        return;
+    if (sub->isMinimized())
+        sub->showNormal();
+    sub->show();
+    m_mdiArea->setActiveSubWindow(sub);
+}
+
+QString TfPeloViewerMainFrm::openDialogFilter() const
+{
+    return QStringLiteral("dat file (*.dat);;All Files (*)");
+}
+
+void TfPeloViewerMainFrm::btnOpenClick()
+{
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilter(openDialogFilter());
+    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    openFiles(dialog.selectedFiles());
+    // Commands hook: select ribbon tab 1 ("Home").
+}
+
+void TfPeloViewerMainFrm::pmMRUPopup()
+{
+    pmMRU->clear();
+    for (int i = 0; i < fMru.count(); ++i) {
+        // The full path as it is: no "&" accelerators.
+        QString caption = fMru.at(i);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *item = pmMRU->addAction(caption);
+        item->setData(i);
+        connect(item, &QAction::triggered, this, [this, i] { mruItemClick(i); });
+    }
+}
+
+void TfPeloViewerMainFrm::mruItemClick(int tag)
+{
+    if (tag < 0 || tag >= fMru.count())
+        return;
+    const QString path = fMru.at(tag);
+    // Integration point: with the chart window, an open file's window is shown instead:
+    //   if (TfPelochildFrm *frm = openedFileList().windowOf(path)) showChartWindow(frm); else
+    openFiles({path});
+    // Commands hook: select ribbon tab 1 ("Home").
+}
+
+void TfPeloViewerMainFrm::WMCopyData(const lumo::CopyDataMessage &message)
+{
+    const std::optional<QString> text = lumo::copyDataText(message);
+    if (!text)
+        return;
+    if (!openFiles(lumo::splitCopyDataPaths(*text)))
+        return;
+    activateFromAnotherStart();
+}
+
+void TfPeloViewerMainFrm::activateFromAnotherStart()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TfPeloViewerMainFrm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TfPeloViewerMainFrm::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    WMDropFiles(paths);
+}
+
+void TfPeloViewerMainFrm::WMDropFiles(const QStringList &paths)
+{
+    openFiles(lumo::measurementFilesOf(paths));
+}
+
+void TfPeloViewerMainFrm::WMUser()
+{
+    if (activeChartWindow() || !m_markerTable)
+        return;
+    m_markerTable->setCtrlFrm(nullptr);
+    m_markerTable->showVals();
+}
+
+// ---- chart windows, window menu and arrangement ----
+
+QList<QWidget *> TfPeloViewerMainFrm::chartWindows() const
+{
+    QList<QWidget *> windows;
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->widget())
+            windows << sub->widget();
+    }
+    return windows;
+}
+
+QWidget *TfPeloViewerMainFrm::activeChartWindow() const
+{
+    QMdiSubWindow *sub = m_mdiArea->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+void TfPeloViewerMainFrm::subWindowActivated(QMdiSubWindow *window)
+{
+    // Integration point: syncWindowList(ntcWndListTab, false).
+    if (!window && m_mdiArea->subWindowList().isEmpty())
+        QMetaObject::invokeMethod(this, &TfPeloViewerMainFrm::WMUser, Qt::QueuedConnection);
+}
+
+void TfPeloViewerMainFrm::mnuWindowsPopupPopup()
+{
+    // Integration point: the entries come from the tabs of ntcWndListTab; until then from the visible
+    // chart windows, which is what the tab bar lists.
+    QList<lumo::WindowEntry> entries;
+    QWidget *active = activeChartWindow();
+    for (QWidget *window : chartWindows()) {
+        if (window->parentWidget() && window->parentWidget()->isVisible())
+            entries.append({window->windowTitle(), window == active});
+    }
+    m_windowMenu->refill(entries, [this](int tag) { windowItemClick(tag); });
+}
+
+void TfPeloViewerMainFrm::windowItemClick(int tag)
+{
+    QList<QWidget *> visible;
+    for (QWidget *window : chartWindows()) {
+        if (window->parentWidget() && window->parentWidget()->isVisible())
+            visible << window;
+    }
+    if (tag >= 0 && tag < visible.size())
+        showChartWindow(visible[tag]);
+}
+
+void TfPeloViewerMainFrm::mnuCloseAll2Click(int tag)
+{
+    switch (tag) {
+    case 0:
+        lumo::cascadeWindows(m_mdiArea);
+        break;
+    case 1:
+        lumo::tileWindows(m_mdiArea, lumo::TileMode::Horizontal);
+        break;
+    case 2:
+        lumo::tileWindows(m_mdiArea, lumo::TileMode::Vertical);
+        break;
+    case 3:
+        btnCloseClick();
+        break;
+    case 4: {
+        const QList<QMdiSubWindow *> windows = m_mdiArea->subWindowList(QMdiArea::CreationOrder);
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            (*it)->close();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TfPeloViewerMainFrm::btnCloseClick()
+{
+    if (QMdiSubWindow *sub = m_mdiArea->activeSubWindow())
+        sub->close();
+}
+
+// ---- ChartHost ----
+
+void TfPeloViewerMainFrm::childAct(TfPelochildFrm *frm)
+{
+    Q_UNUSED(frm);
+    // Commands hook: the sync code copies the chart window's state into the ribbon.
+}
+
+void TfPeloViewerMainFrm::childMarkersetChange(TfPelochildFrm *frm)
+{
+    Q_UNUSED(frm);
+    // Commands hook: the sync code refreshes the marker controls and the marker table window.
+}
+
+void TfPeloViewerMainFrm::markerSettingCommand()
+{
+    if (QAction *action = acMenu->action(u"acMarkerSetting"))
+        action->trigger();
+}
+
+QKeySequence TfPeloViewerMainFrm::copyShortcut() const
+{
+    QAction *action = acMenu->action(u"actCopy");
+    return action ? action->shortcut() : QKeySequence();
+}
+
+QKeySequence TfPeloViewerMainFrm::markerSettingShortcut() const
+{
+    QAction *action = acMenu->action(u"acMarkerSetting");
+    return action ? action->shortcut() : QKeySequence();
+}

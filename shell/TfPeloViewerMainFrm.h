@@ -1,0 +1,156 @@
+#pragma once
+// The main window: a multiple-document frame with the ribbon, the window-list tab bar, the side toolbar
+// (shown instead of the ribbon when the ribbon mode is off) and the status bar. It owns the render options
+// that every chart window draws with, the recent-file list and the configuration file, and opens measurement
+// files into chart windows.
+//
+// Division of work inside shell/:
+//   - this class: layout, configuration at start and close, documents (openFile and the routes that reach
+//     it: open dialog, recent files, drops, copy data), the window menu and window arrangement, theme icons;
+//   - MainConfig, RecentFileList, FolderSearch, CopyData, WindowMenu, WindowArrangement, ThemeArchive,
+//     BuiltinIcons: the logic those use, each in its own file;
+//   - ActionTable and the command/sync code (MainCommands, RibbonPages): the ribbon pages' contents, the
+//     command handlers and childAct/childMarkersetChange. This class calls them through the hooks marked
+//     "commands hook" below and wires only the actions of its own commands (open, close, close all,
+//     cascade, tile horizontally, tile vertically).
+#include "chart/ChartHost.h"
+#include "render/TRenderOption.h"
+#include "shell/RecentFileList.h"
+#include "shell/ShellPaths.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QAction;
+class QStatusBar;
+class QFileDialog;
+class TLVFile;
+class TSideToolbar;
+class TSideToolbarItem;
+class TCustomSideToolbar;
+
+namespace lumo {
+class ActionTable;
+class ImageList;
+class WindowMenu;
+struct CopyDataMessage;
+} // namespace lumo
+
+class TfPeloViewerMainFrm : public QMainWindow, public lumo::ChartHost {
+    Q_OBJECT
+public:
+    explicit TfPeloViewerMainFrm(const lumo::ShellPaths &paths, QWidget *parent = nullptr);
+    ~TfPeloViewerMainFrm() override;
+
+    // How errors are shown; by default a modal error box with one OK button. Tests collect them instead.
+    using ErrorReporter = std::function<void(const QString &text)>;
+    void setErrorReporter(ErrorReporter reporter) { m_errorReporter = std::move(reporter); }
+
+    QString config() const { return fConfig; }
+    const lumo::RecentFileList &recentFiles() const { return fMru; }
+    TRenderOption &renderOption() { return fRenderOption; }
+
+    // Opens one measurement file in a new chart window. A file-system error is thrown (lumo::FileError) to
+    // the command that called it; use openFiles for a whole command.
+    void openFile(const QString &path);
+    // One command that opens several files: stops at the first file-system error and shows it. False then.
+    bool openFiles(const QStringList &paths);
+
+    void loadConfig(const QString &path);
+    // False (and an error box) when the file cannot be written.
+    bool saveConfig(const QString &path);
+
+    // Commands of this window, published under the names the other windows use.
+    void btnOpenClick();
+    void pmMRUPopup();
+    void mruItemClick(int tag);
+    void mnuWindowsPopupPopup();
+    void windowItemClick(int tag);
+    // Tag 0: cascade; 1: tile horizontally; 2: tile vertically; 3: close the active chart window; 4: close
+    // all.
+    void mnuCloseAll2Click(int tag);
+    void btnCloseClick();
+    void setFormDPI(int dpi);
+    void loadThemeImages();
+    // The copy-data receiver (a later program start handed over its arguments).
+    void WMCopyData(const lumo::CopyDataMessage &message);
+    // A later start without arguments: come to the front.
+    void activateFromAnotherStart();
+    // The dropped paths: folders are searched, measurement files opened.
+    void WMDropFiles(const QStringList &paths);
+    // The last chart window went away: the marker table empties.
+    void WMUser();
+
+    // Display mode: the side toolbar instead of the ribbon when the ribbon mode is off.
+    void applyMode();
+
+    // The chart windows in the frame's order, and the active one.
+    QList<QWidget *> chartWindows() const;
+    QWidget *activeChartWindow() const;
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+    QMenu *recentFileMenu() const { return pmMRU; }
+    QMenu *windowMenu() const { return mnuWindowsPopup; }
+    lumo::ActionTable *actions() const { return acMenu; }
+    lumo::ImageList *smallImages() const { return PngImageList1; }
+    lumo::ImageList *largeImages() const { return PngImageList2; }
+    lumo::ImageList *markerImages() const { return ilMarker; }
+    void setMarkerTable(lumo::MarkerTableLink *table) { m_markerTable = table; }
+
+    // ChartHost: the chart windows call these.
+    void childAct(TfPelochildFrm *frm) override;
+    void childMarkersetChange(TfPelochildFrm *frm) override;
+    void markerSettingCommand() override;
+    QKeySequence copyShortcut() const override;
+    QKeySequence markerSettingShortcut() const override;
+    lumo::MarkerTableLink *markerTable() const override { return m_markerTable; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void buildLayout();
+    void buildSideToolbar();
+    void buildMenus();
+    void wireOwnActions();
+    void stbMenuItemClick(TSideToolbarItem *item);
+    void showError(const QString &text);
+    void createChartWindow(std::unique_ptr<TLVFile> lv);
+    void showChartWindow(QWidget *window);
+    void subWindowActivated(QMdiSubWindow *window);
+    QString openDialogFilter() const;
+
+    bool bUpadteChild = true;
+    lumo::RecentFileList fMru;
+    QString fConfig;
+    TRenderOption fRenderOption;
+
+    lumo::ShellPaths m_paths;
+    QWidget *rpRibbon = nullptr;      // integration point: the ribbon bar, 125 high
+    QWidget *ntcWndListTab = nullptr; // integration point: the window-list tab control, 36 high
+    TSideToolbar *stbMenu = nullptr;
+    QStatusBar *rStatusBar1 = nullptr;
+    QMdiArea *m_mdiArea = nullptr;
+    QMenu *pmMRU = nullptr;
+    QMenu *mnuWindowsPopup = nullptr;
+    QAction *mnuClose = nullptr;
+    QAction *mnuCloseAll2 = nullptr;
+    std::unique_ptr<lumo::WindowMenu> m_windowMenu;
+    lumo::ImageList *PngImageList1 = nullptr;
+    lumo::ImageList *PngImageList2 = nullptr;
+    lumo::ImageList *ilMarker = nullptr;
+    lumo::ActionTable *acMenu = nullptr;
+    lumo::MarkerTableLink *m_markerTable = nullptr;
+    ErrorReporter m_errorReporter;
+    bool m_shownOnce = false;
+};

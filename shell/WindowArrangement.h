@@ -1,0 +1,23 @@
+#pragma once
+// Arranging the chart windows of the main window: cascade, and tiling one above another (horizontal) or side
+// by side (vertical).
+#include <QList>
+#include <QRect>
+
+class QMdiArea;
+
+namespace lumo {
+
+enum class TileMode { Horizontal, Vertical };
+
+// The places of count windows tiled in area. Horizontal: rows one above another, each as wide as the area;
+// vertical: columns side by side. Beyond three windows they form a grid whose rows (horizontal) or columns
+// (vertical) each hold a near-equal share, the later ones the larger. Together the places cover the area
+// exactly without overlapping.
+QList<QRect> tileRects(const QRect &area, int count, TileMode mode);
+
+// Cascade, or tile the visible chart windows that are not minimised, in the area's child order.
+void cascadeWindows(QMdiArea *area);
+void tileWindows(QMdiArea *area, TileMode mode);
+
+} // namespace lumo

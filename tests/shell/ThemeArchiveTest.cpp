@@ -1,0 +1,174 @@
+#include "shell/ThemeArchive.h"
+#include "controls/ImageList.h"
+#include "shell/BuiltinIcons.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <array>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace lumo;
+
+namespace {
+
+QByteArray pngOf(QColor color, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Writes a ZIP archive with the given entries (stored, not compressed, so that damage is easy to place).
+void writeArchive(const QString &path, const QList<std::pair<QString, QByteArray>> &entries)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const auto &[name, bytes] : entries) {
+        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        ASSERT_NE(source, nullptr);
+        const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_OVERWRITE);
+        ASSERT_GE(index, 0);
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+struct Lists {
+    ImageList small{QSize(16, 16)};
+    ImageList large{QSize(32, 32)};
+    ImageList marker{QSize(32, 32)};
+    Lists()
+    {
+        fillSmallIcons(small);
+        fillLargeIcons(large);
+        fillMarkerIcons(marker);
+    }
+    std::array<NamedImageList, 3> all()
+    {
+        return {NamedImageList{&small, smallIconNames()}, NamedImageList{&large, largeIconNames()},
+                NamedImageList{&marker, markerIconNames()}};
+    }
+    static QImage imageOf(const NamedImageList &named, const char *name)
+    {
+        return named.list->image(int(named.names.indexOf(QLatin1String(name)))).toImage();
+    }
+    QImage small_(const char *name) { return imageOf(all()[0], name); }
+    QImage large_(const char *name) { return imageOf(all()[1], name); }
+    QImage marker_(const char *name) { return imageOf(all()[2], name); }
+};
+
+TEST(ThemeArchive, BuiltInListsHaveTheirNamesAndPictures)
+{
+    Lists lists;
+    const auto all = lists.all();
+    const int counts[] = {17, 17, 48};
+    for (int l = 0; l < 3; ++l) {
+        ASSERT_EQ(all[l].list->count(), counts[l]);
+        ASSERT_EQ(all[l].names.size(), counts[l]);
+    }
+    EXPECT_EQ(all[0].names[8], QStringLiteral("16_open"));
+    EXPECT_EQ(all[1].names[16], QStringLiteral("32_window"));
+    EXPECT_EQ(all[2].names[0], QStringLiteral("32_d1"));
+    EXPECT_EQ(all[2].names[29], QStringLiteral("32_m15"));
+    EXPECT_EQ(all[2].names[44], QStringLiteral("32_o15"));
+    EXPECT_EQ(all[2].names[47], QStringLiteral("32_next_peak"));
+    // Every icon is drawn: no picture is left fully transparent, and no two icons of a list are the same.
+    for (const NamedImageList &named : all) {
+        for (int i = 0; i < named.list->count(); ++i) {
+            const QImage image = named.list->image(i).toImage();
+            EXPECT_EQ(image.size(), named.list->imageSize());
+            bool painted = false;
+            for (int y = 0; y < image.height() && !painted; ++y)
+                for (int x = 0; x < image.width() && !painted; ++x)
+                    painted = qAlpha(image.pixel(x, y)) > 0;
+            EXPECT_TRUE(painted) << named.names[i].toStdString();
+            for (int j = 0; j < i; ++j)
+                EXPECT_NE(image, named.list->image(j).toImage()) << named.names[i].toStdString();
+        }
+    }
+}
+
+TEST(ThemeArchive, ReplacesNamedIconsAndStopsAtADamagedOne)
+{
+    QTemporaryDir dir;
+    Lists lists;
+    const QImage builtinSave = lists.large_("32_save");
+    const QImage builtinM3 = lists.marker_("32_m3");
+    const QString path = themeArchivePath(dir.filePath("lumo-viewer"));
+    EXPECT_EQ(path, dir.filePath("lumo-viewer.theme"));
+
+    writeArchive(path, {{"16_open.png", pngOf(Qt::red, 16)},
+                        {"32_OPEN.png", pngOf(Qt::green, 32)}, // letter case must match: ignored
+                        {"sub/32_print.png", pngOf(Qt::green, 32)},
+                        {"32_save.png", QByteArray("this is not a PNG")},
+                        {"32_m3.png", pngOf(Qt::blue, 32)}});
+    EXPECT_EQ(loadThemeImages(path, lists.all()), 1);
+    EXPECT_EQ(lists.small_("16_open").pixel(3, 3), QColor(Qt::red).rgba());
+    EXPECT_NE(lists.large_("32_open").pixel(16, 20), QColor(Qt::green).rgba());
+    EXPECT_NE(lists.large_("32_print").pixel(16, 20), QColor(Qt::green).rgba());
+    // The damaged entry ended the step: it and every later image keep the built-in pictures.
+    EXPECT_EQ(lists.large_("32_save"), builtinSave);
+    EXPECT_EQ(lists.marker_("32_m3"), builtinM3);
+}
+
+TEST(ThemeArchive, ReplacesAcrossAllListsAndScalesToTheListSize)
+{
+    QTemporaryDir dir;
+    Lists lists;
+    const QString path = dir.filePath("lumo-viewer.theme");
+    writeArchive(path, {{"32_m3.png", pngOf(Qt::yellow, 64)}, {"32_window.png", pngOf(Qt::cyan, 32)}});
+    EXPECT_EQ(loadThemeImages(path, lists.all()), 2);
+    const QImage m3 = lists.marker_("32_m3");
+    EXPECT_EQ(m3.size(), QSize(32, 32));
+    EXPECT_EQ(m3.pixel(10, 10), QColor(Qt::yellow).rgba());
+    EXPECT_EQ(lists.large_("32_window").pixel(10, 10), QColor(Qt::cyan).rgba());
+}
+
+TEST(ThemeArchive, NoArchiveOrNotAnArchiveKeepsBuiltIns)
+{
+    QTemporaryDir dir;
+    Lists lists;
+    const QImage before = lists.small_("16_about");
+    EXPECT_EQ(loadThemeImages(dir.filePath("missing.theme"), lists.all()), 0);
+    QFile junk(dir.filePath("junk.theme"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(200, 'x'));
+    junk.close();
+    EXPECT_EQ(loadThemeImages(junk.fileName(), lists.all()), 0);
+    EXPECT_EQ(lists.small_("16_about"), before);
+}
+
+TEST(ThemeArchive, DamagedEntryDataEndsTheStep)
+{
+    QTemporaryDir dir;
+    Lists lists;
+    const QString path = dir.filePath("lumo-viewer.theme");
+    const QByteArray red = pngOf(Qt::red, 16);
+    writeArchive(path, {{"16_about.png", red}, {"16_all_clear.png", red}});
+    // Flip bytes inside the second entry's data: its checksum no longer matches.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype second = bytes.indexOf("16_all_clear.png");
+    ASSERT_GT(second, 0);
+    const qsizetype data = bytes.indexOf("IDAT", second);
+    ASSERT_GT(data, second);
+    for (int i = 0; i < 8; ++i)
+        bytes[data + 4 + i] = char(bytes[data + 4 + i] ^ 0x5a);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    const QImage builtinClear = lists.small_("16_all_clear");
+    EXPECT_EQ(loadThemeImages(path, lists.all()), 1);
+    EXPECT_EQ(lists.small_("16_about").pixel(2, 2), QColor(Qt::red).rgba());
+    EXPECT_EQ(lists.small_("16_all_clear"), builtinClear);
+}
+
+} // namespace

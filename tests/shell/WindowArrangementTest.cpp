@@ -1,0 +1,51 @@
+#include "shell/WindowArrangement.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumo;
+
+namespace {
+
+// The places cover the area exactly: total area matches and no two overlap.
+void expectTiling(const QRect &area, const QList<QRect> &rects)
+{
+    qint64 covered = 0;
+    for (int i = 0; i < rects.size(); ++i) {
+        EXPECT_TRUE(area.contains(rects[i])) << i;
+        covered += qint64(rects[i].width()) * rects[i].height();
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(rects[i].intersects(rects[j])) << i << " " << j;
+    }
+    EXPECT_EQ(covered, qint64(area.width()) * area.height());
+}
+
+TEST(WindowArrangement, TilesCoverTheAreaInRowsOrColumns)
+{
+    const QRect area(0, 0, 1000, 601);
+    for (int count = 1; count <= 11; ++count) {
+        for (TileMode mode : {TileMode::Horizontal, TileMode::Vertical}) {
+            const QList<QRect> rects = tileRects(area, count, mode);
+            ASSERT_EQ(rects.size(), count);
+            expectTiling(area, rects);
+        }
+    }
+}
+
+TEST(WindowArrangement, ThreeWindowsStackOrStandSideBySide)
+{
+    const QRect area(10, 20, 900, 600);
+    const QList<QRect> horizontal = tileRects(area, 3, TileMode::Horizontal);
+    const QList<QRect> vertical = tileRects(area, 3, TileMode::Vertical);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(horizontal[i], QRect(10, 20 + 200 * i, 900, 200));
+        EXPECT_EQ(vertical[i], QRect(10 + 300 * i, 20, 300, 600));
+    }
+    // Five windows horizontally: three rows, the later rows taking the extra window.
+    const QList<QRect> five = tileRects(QRect(0, 0, 600, 300), 5, TileMode::Horizontal);
+    EXPECT_EQ(five[0], QRect(0, 0, 600, 100));
+    EXPECT_EQ(five[1], QRect(0, 100, 300, 100));
+    EXPECT_EQ(five[4], QRect(300, 200, 300, 100));
+    EXPECT_TRUE(tileRects(area, 0, TileMode::Vertical).isEmpty());
+}
+
+} // namespace
