@@ -21,6 +21,13 @@ TrCustomNeoGrid::TrCustomNeoGrid(QWidget *parent) : QAbstractScrollArea(parent)
     setGridCellColCount(2);
 }
 
+TrCustomNeoGrid::~TrCustomNeoGrid()
+{
+    // An image list owned by the grid dies after this part of it; it must not call back into it.
+    if (m_imageList)
+        disconnect(m_imageList, nullptr, this, nullptr);
+}
+
 // --- counts and settings ----------------------------------------------------------------------------------
 
 void TrCustomNeoGrid::setGridCellColCount(int count)

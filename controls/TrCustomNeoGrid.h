@@ -11,6 +11,7 @@ class TrCustomNeoGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit TrCustomNeoGrid(QWidget *parent = nullptr);
+    ~TrCustomNeoGrid() override;
 
     int GridCellColCount() const { return int(m_cols.size()); }
     void setGridCellColCount(int count);

@@ -5,3 +5,4 @@ class QWidget;
 QWidget *createSideToolbarPage(QWidget *parent);
 QWidget *createFloatSpinEditPage(QWidget *parent);
 QWidget *createTabControlPage(QWidget *parent);
+QWidget *createGridPage(QWidget *parent);

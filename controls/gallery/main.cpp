@@ -24,6 +24,7 @@ std::vector<GalleryPage> galleryPages()
         {"Side toolbar", createSideToolbarPage},
         {"Float spin edit", createFloatSpinEditPage},
         {"Tab control", createTabControlPage},
+        {"Grid", createGridPage},
     };
 }
 

@@ -1,5 +1,6 @@
 // The grid widget on the offscreen platform: spans, scrolling with fixed rows, clicks and button events,
 // in-place editors with Enter, Escape and their filters, wheel and hints. Synthetic events, pixel probes.
+#include "controls/ImageList.h"
 #include "controls/TrInplaceComboBox.h"
 #include "controls/TrInplaceEdit.h"
 #include "controls/TrNeoGrid.h"
@@ -224,6 +225,26 @@ TEST_F(GridTest, SetTextRepaintsOnlyOnChangeAndUpdateBracketsDeferPainting)
     grid.setCellText(99, 2, QStringLiteral("x")); // outside the grid: ignored
     EXPECT_EQ(grid.getCell(99, 2), nullptr);
     EXPECT_EQ(grid.cellText(99, 2), QString());
+}
+
+TEST_F(GridTest, CellImagesAreDrawnCentredAndGreyedWhenDisabled)
+{
+    buildMarkerGrid(500, 400);
+    // The list belongs to the grid and dies with it: the grid must not be called back while it is destroyed.
+    auto *images = new lumo::ImageList(QSize(32, 32), &grid);
+    QPixmap blue(32, 32);
+    blue.fill(QColor(0, 0, 255));
+    images->add(blue);
+    grid.setImageList(images);
+    grid.setCellImage(1, 2, 0);
+    const QPoint c = grid.cellRect(1, 2).center();
+    EXPECT_EQ(shot().pixelColor(c), QColor(0, 0, 255));
+    grid.setCellEnabled(1, 2, false);
+    const QColor greyed = shot().pixelColor(c);
+    EXPECT_NE(greyed, QColor(0, 0, 255));
+    EXPECT_LT(std::abs(greyed.red() - greyed.blue()), 40) << "a disabled image is drawn in grey";
+    grid.setCellImage(1, 2, 5); // not in the list: nothing drawn, no crash
+    EXPECT_NE(shot().pixelColor(c), greyed);
 }
 
 TEST_F(GridTest, CleanGridResetsCellsSpansAndSizes)
