@@ -1,0 +1,204 @@
+#include "shell/RibbonPages.h"
+
+#include "controls/ControlColor.h"
+#include "controls/ImageList.h"
+#include "controls/TrFloatSpinEdit.h"
+#include "controls/TrRibbon.h"
+#include "controls/TrRibbonControl.h"
+#include "controls/TrRibbonFileMenu.h"
+#include "controls/TrRibbonGroup.h"
+#include "controls/TrRibbonPage.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace lumo {
+namespace {
+
+constexpr int kRowHeight = 26;
+constexpr int kTopDownWidth = 60;
+constexpr int kTopDownHeight = 80;
+constexpr int kMarkerPressedFont = 15856113;
+
+struct ControlSpec {
+    const char *name;
+    TrRibbonCtrlType style;
+    TrRibbonCtrlDirection direction;
+    const char *caption;
+    int width = kTopDownWidth;
+    ImageList *images = nullptr;
+    int image = -1;
+};
+
+QColor windowText()
+{
+    return QApplication::palette().color(QPalette::WindowText);
+}
+
+TrRibbonControl *addControl(TrRibbonGroup *group, const ControlSpec &spec)
+{
+    auto *c = new TrRibbonControl(group);
+    c->setObjectName(QString::fromLatin1(spec.name));
+    c->setRcStyle(spec.style);
+    c->setRcType(spec.direction);
+    c->setCaption(QString::fromUtf8(spec.caption));
+    c->setHotColor(controlColor(16444119));
+    c->setDownColor(controlColor(15920346));
+    c->setDownFontColor(windowText());
+    c->setLineBreak(false);
+    if (spec.images) {
+        c->setImageList(spec.images);
+        c->setImageIndex(spec.image);
+    }
+    if (spec.direction == rcdTopDown)
+        c->resize(spec.width, kTopDownHeight);
+    else
+        c->resize(spec.width, kRowHeight);
+    c->show();
+    return c;
+}
+
+TrFloatSpinEdit *hostSpinEdit(TrRibbonControl *host, const char *name, double increment, double min,
+                              double max, int width)
+{
+    auto *se = new TrFloatSpinEdit;
+    se->setObjectName(QString::fromLatin1(name));
+    se->setIncrement(increment);
+    se->setMinValue(min);
+    se->setMaxValue(max);
+    se->resize(width, kRowHeight - 4);
+    host->setHostedControl(se);
+    return se;
+}
+
+TrRibbonGroup *addGroup(TrRibbonPage *page, const char *caption)
+{
+    TrRibbonGroup *g = page->addGroup(QString::fromUtf8(caption));
+    g->setEdgeColor(controlColor(13158600));
+    return g;
+}
+
+TrRibbonPage *addPage(TrRibbon *ribbon, const char *caption)
+{
+    TrRibbonPage *page = ribbon->addPage(QString::fromUtf8(caption));
+    page->setEdgeColor(controlColor(13158600));
+    page->setPageColor(QColor());
+    page->setColor(Qt::white);
+    return page;
+}
+
+void styleRibbon(TrRibbon *r)
+{
+    r->setColor(controlColor(8353305));
+    r->setEdgeColor(QColor());
+    r->TabColor = controlColor(8353305);
+    r->TabFontColor = Qt::white;
+    r->TabDownColor = Qt::white;
+    r->TabDownFontColor = Qt::black;
+    r->TabHotColor = controlColor(10063902);
+    r->TabHotFontColor = Qt::white;
+    r->TabButtonColor = Qt::white;
+    r->colorsChanged();
+    r->setTabHeight(24);
+    r->setRibbonHeight(125);
+    r->TabFileMenu()->setVisible(false);
+}
+
+} // namespace
+
+MainRibbon buildRibbonPages(TrRibbon *ribbon, const RibbonImages &img)
+{
+    MainRibbon m;
+    m.rpRibbon = ribbon;
+    styleRibbon(ribbon);
+    ImageList *large = img.large;
+    ImageList *small = img.small;
+
+    // "File"
+    TrRibbonPage *file = addPage(ribbon, "File");
+    TrRibbonGroup *g = addGroup(file, "File");
+    m.rcOpen = addControl(g, {"rcOpen", rctDropdown, rcdTopDown, "Open", kTopDownWidth, large, imgOpen});
+    m.rcSave = addControl(g, {"rcSave", rctDropdown, rcdTopDown, "Save", kTopDownWidth, large, imgSave});
+    m.rcClose = addControl(g, {"rcClose", rctButton, rcdTopDown, "Close", kTopDownWidth, large, imgAllClose});
+    g = addGroup(file, "Print");
+    m.rcPrint = addControl(g, {"rcPrint", rctButton, rcdTopDown, "Print", kTopDownWidth, large, imgPrint});
+
+    // "Home"
+    TrRibbonPage *home = addPage(ribbon, "Home");
+    g = addGroup(home, "Scale");
+    m.rcAutoscale = addControl(
+        g, {"rcAutoscale", rctButton, rcdTopDown, "Auto scale", kTopDownWidth, large, imgAutoScale});
+    m.rcRefLev = addControl(g, {"rcRefLev", rctControl, rcdLeftRight, "Reference level", 220});
+    m.rcScale = addControl(g, {"rcScale", rctControl, rcdLeftRight, "Scale", 220});
+    m.rcStartPos = addControl(g, {"rcStartPos", rctControl, rcdLeftRight, "Start distance(m)", 220});
+    m.seRefLevel = hostSpinEdit(m.rcRefLev, "seRefLevel", 0.01, 0, 0, 90);
+    m.seScale = hostSpinEdit(m.rcScale, "seScale", 0.01, 0.01, 1000, 90);
+    m.seStartPos = hostSpinEdit(m.rcStartPos, "seStartPos", 0.01, 0, 10000, 90);
+
+    g = addGroup(home, "View");
+    m.rcLimit = addControl(g, {"rcLimit", rctCheckBox, rcdLeftRight, "Limit", 161});
+    m.rcInformation = addControl(g, {"rcInformation", rctCheckBox, rcdLeftRight, "Information", 161});
+    m.rcMarkerTable = addControl(g, {"rcMarkerTable", rctCheckBox, rcdLeftRight, "Marker table", 161});
+    m.seLimit = hostSpinEdit(m.rcLimit, "seLimit", 0.1, 0, 0, 80);
+
+    g = addGroup(home, "Mode");
+    m.rcVSWR = addControl(g, {"rcVSWR", rctRadioButton, rcdLeftRight, "VSWR", 120});
+    m.rcRL = addControl(g, {"rcRL", rctRadioButton, rcdLeftRight, "Return Loss", 120});
+    m.rcVSWR->setRcGroup(kTraceKindGroup);
+    m.rcRL->setRcGroup(kTraceKindGroup);
+    m.rcVSWR->setChecked(true);
+
+    g = addGroup(home, "Edit");
+    m.rcTitle = addControl(g, {"rcTitle", rctButton, rcdTopDown, "Title", kTopDownWidth, large, imgTitle});
+
+    // "Marker"
+    TrRibbonPage *marker = addPage(ribbon, "Marker");
+    g = addGroup(marker, "Marker");
+    for (int n = 1; n <= 15; ++n) {
+        const QByteArray name = "rcM" + QByteArray::number(n);
+        const QByteArray caption = "M" + QByteArray::number(n);
+        TrRibbonControl *c =
+            addControl(g, {name.constData(), rctCheckBoxDropdown, rcdTopDown, caption.constData(),
+                           kTopDownWidth, img.markers, normalMarkerImage(n)});
+        c->move((n - 1) * kTopDownWidth, 0);
+        c->setRcGroup(kMarkerButtonGroup);
+        c->setTag(n);
+        m.rcM[std::size_t(n - 1)] = c;
+    }
+    g = addGroup(marker, "Peak");
+    m.rcMPeak = addControl(g, {"rcMPeak", rctButton, rcdTopDown, "Peak", kTopDownWidth, large, imgPeak});
+    m.rcMPeakPrev =
+        addControl(g, {"rcMPeakPrev", rctButton, rcdTopDown, "Next Left", kTopDownWidth, large, imgPrePeak});
+    m.rcMPeakNext = addControl(
+        g, {"rcMPeakNext", rctButton, rcdTopDown, "Next Right", kTopDownWidth, large, imgNextPeak});
+    g = addGroup(marker, "Edit");
+    m.rcMPeakClear = addControl(
+        g, {"rcMPeakClear", rctButton, rcdTopDown, "All Clear", kTopDownWidth, large, imgAllClear});
+    m.rcMSetting =
+        addControl(g, {"rcMSetting", rctButton, rcdTopDown, "Setting", kTopDownWidth, large, imgSetting});
+    for (TrRibbonControl *c : {m.rcMPeak, m.rcMPeakPrev, m.rcMPeakNext, m.rcMPeakClear, m.rcMSetting})
+        c->setDownFontColor(controlColor(kMarkerPressedFont));
+    for (TrRibbonControl *c : {m.rcMPeak, m.rcMPeakPrev, m.rcMPeakNext})
+        c->setEnabled(false);
+
+    // "Setting"
+    TrRibbonPage *setting = addPage(ribbon, "Setting");
+    g = addGroup(setting, "Settings");
+    m.rcColorSetting =
+        addControl(g, {"rcColorSetting", rctButton, rcdTopDown, "Setting", kTopDownWidth, large, imgColor});
+    g = addGroup(setting, "Window");
+    m.btnWindow =
+        addControl(g, {"btnWindow", rctDropdownList, rcdTopDown, "Window", kTopDownWidth, large, imgWindow});
+    m.btnCasecade =
+        addControl(g, {"btnCasecade", rctButton, rcdLeftRight, "Cascade", 110, small, imgCascade});
+    m.btnVertical =
+        addControl(g, {"btnVertical", rctButton, rcdLeftRight, "Vertical", 110, small, imgVertical});
+    m.btnHorizontal =
+        addControl(g, {"btnHorizontal", rctButton, rcdLeftRight, "Horizontal", 110, small, imgHorizontal});
+    m.btnCasecade->setTag(0);
+    m.btnHorizontal->setTag(1);
+    m.btnVertical->setTag(2);
+    return m;
+}
+
+} // namespace lumo
