@@ -894,8 +894,7 @@ void TrNeoTabControl::mouseMoveEvent(QMouseEvent *event)
         const bool farEnough = std::abs(moved.x()) > 3 || std::abs(moved.y()) > 3;
         if (!m_dragging && m_tabDownExtBtn == ntcebUnknown && farEnough && m_tabDraggingAllowed &&
             !m_tabHotClose && m_tabIndex >= 0 && tabAtPoint(m_tabDownPt.x()) == m_tabIndex) {
-            m_dragging = true;
-            grabMouse();
+            m_dragging = true; // the pointer stays with the control while the button is held
         } else if (m_tabDownExtBtn == ntcebScrollbar && farEnough) {
             m_tabDownExtBtn = ntcebScrollbardragging;
         }
@@ -970,7 +969,6 @@ void TrNeoTabControl::mouseReleaseEvent(QMouseEvent *event)
 
     if (m_dragging) {
         m_dragging = false;
-        releaseMouse();
         layoutTabs();
         update();
         return;

@@ -1,0 +1,213 @@
+// The float spin edit: formatting, limits, the character filter with sign toggling, Enter, stepping, leaving.
+#include "controls/PointerInput.h"
+#include "controls/TrFloatSpinEdit.h"
+#include "controls/TrSpinButton.h"
+
+#include <QFocusEvent>
+#include <QLocale>
+#include <QStyle>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace lumo::test;
+
+namespace {
+
+std::unique_ptr<TrFloatSpinEdit> makeEdit(double minValue, double maxValue, const QString &text)
+{
+    auto edit = std::make_unique<TrFloatSpinEdit>();
+    edit->setMinValue(minValue);
+    edit->setMaxValue(maxValue);
+    edit->setText(text);
+    edit->resize(120, 24);
+    edit->show();
+    return edit;
+}
+
+int spinClicks(TrFloatSpinEdit *edit, int *counter)
+{
+    QObject::connect(edit, &TrFloatSpinEdit::onSpinButtonClick, edit,
+                     [counter](TrFloatSpinEdit *) { ++*counter; });
+    return 0;
+}
+
+} // namespace
+
+TEST(FloatSpinEdit, NewControlShowsZeroAndDefaults)
+{
+    TrFloatSpinEdit edit;
+    EXPECT_EQ(edit.text(), "0");
+    EXPECT_EQ(edit.Value(), 0);
+    EXPECT_EQ(edit.Increment(), 0.5);
+    EXPECT_TRUE(edit.EditorEnabled());
+    EXPECT_FALSE(edit.IntegerOnly());
+    EXPECT_EQ(edit.Button()->width(), 15);
+}
+
+TEST(FloatSpinEdit, ValueIsClampedAndShownWithAtMostThreeDecimals)
+{
+    struct Case {
+        double minValue, maxValue, value;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {0, 0, 0.5, "0.5"},
+        {0, 0, 2, "2"},
+        {0, 0, 1.23456, "1.235"},
+        {0, 0, -0.0001, "0"},
+        {0, 0, 1234567.25, "1234567.25"},
+        {0, 1e9, -5, "0"},
+        {0, 10, 12, "10"},
+        {-3, 3, -2.5, "-2.5"},
+    };
+    for (const Case &c : cases) {
+        auto edit = makeEdit(c.minValue, c.maxValue, "0");
+        edit->setValue(c.value);
+        EXPECT_EQ(edit->text(), c.shown) << c.value;
+    }
+}
+
+TEST(FloatSpinEdit, ReadsTheLocaleFormAndTextThatIsNoNumberAsZero)
+{
+    auto edit = makeEdit(0, 0, "12.75");
+    EXPECT_EQ(edit->Value(), 12.75);
+    edit->setText("abc");
+    EXPECT_EQ(edit->Value(), 0);
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    edit->setText("3,5");
+    EXPECT_EQ(edit->Value(), 3.5);
+    edit->setValue(0.25);
+    EXPECT_EQ(edit->text(), "0,25");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TEST(FloatSpinEdit, MinusTogglesTheSignWhenTheResultIsInRange)
+{
+    struct Case {
+        double minValue, maxValue;
+        const char *before;
+        int caret;
+        QChar typed;
+        const char *after;
+        int caretAfter;
+    };
+    const Case cases[] = {
+        {0, 1e9, "12", 1, '-', "12", 1},     // -12 is out of range: consumed, nothing changes
+        {0, 0, "12", 2, '-', "-12", 3},      // no limits: the sign toggles, caret to the end
+        {0, 0, "-12", 3, '-', "12", 2},      // and back
+        {0, 0, "-12", 3, '+', "12", 2},      // "+" removes the sign
+        {0, 0, "12", 0, '-', "-12", 1},      // caret at the start: typed normally
+        {0, 0, "", 0, '-', "-", 1},          // "-" alone: typed normally
+        {-10, 10, "5.5", 1, '-', "-5.5", 4}, // in range
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.before << " caret " << c.caret << " typed " << c.typed.toLatin1());
+        auto edit = makeEdit(c.minValue, c.maxValue, c.before);
+        edit->setCursorPosition(c.caret);
+        typeChar(edit.get(), c.typed);
+        EXPECT_EQ(edit->text(), c.after);
+        EXPECT_EQ(edit->cursorPosition(), c.caretAfter);
+    }
+}
+
+TEST(FloatSpinEdit, CharacterFilter)
+{
+    auto edit = makeEdit(0, 0, "1.5");
+    edit->setCursorPosition(3);
+    typeChar(edit.get(), '.'); // a second separator
+    typeChar(edit.get(), 'x');
+    typeChar(edit.get(), '7');
+    EXPECT_EQ(edit->text(), "1.57");
+
+    edit->setText("15");
+    edit->setIntegerOnly(true);
+    edit->setCursorPosition(2);
+    typeChar(edit.get(), '.');
+    EXPECT_EQ(edit->text(), "15");
+
+    edit->setEditorEnabled(false);
+    typeChar(edit.get(), '3');
+    typeKey(edit.get(), Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(edit->text(), "15");
+    EXPECT_FALSE(edit->acceptsChar('\b'));
+    EXPECT_TRUE(edit->acceptsChar(QChar(0x03))); // copy (Ctrl+C) stays possible
+}
+
+TEST(FloatSpinEdit, EnterRewritesSelectsAndReportsOnce)
+{
+    auto edit = makeEdit(0, 100, "7.0000");
+    int clicks = 0;
+    spinClicks(edit.get(), &clicks);
+    typeKey(edit.get(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(edit->text(), "7");
+    EXPECT_EQ(edit->selectedText(), "7");
+    EXPECT_EQ(clicks, 1);
+
+    edit->setText("250");
+    typeKey(edit.get(), Qt::Key_Enter, QStringLiteral("\r"));
+    EXPECT_EQ(edit->text(), "100");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(FloatSpinEdit, StepsByIncrementWithKeysAndButtonsWithinLimits)
+{
+    auto edit = makeEdit(0, 1, "0.5");
+    edit->setIncrement(0.3);
+    int clicks = 0;
+    spinClicks(edit.get(), &clicks);
+    typeKey(edit.get(), Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "0.8");
+    typeKey(edit.get(), Qt::Key_Up);
+    EXPECT_EQ(edit->text(), "1");
+    edit->Button()->downButton()->click();
+    EXPECT_EQ(edit->text(), "0.7");
+    edit->Button()->upButton()->click();
+    EXPECT_EQ(edit->text(), "1");
+    EXPECT_EQ(clicks, 4);
+
+    edit->setReadOnly(true); // a beep, no change, still reported
+    typeKey(edit.get(), Qt::Key_Down);
+    EXPECT_EQ(edit->text(), "1");
+    EXPECT_EQ(clicks, 5);
+}
+
+TEST(FloatSpinEdit, LeavingClampsOnlyAnOutOfRangeValue)
+{
+    auto edit = makeEdit(0, 10, "7.50");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit.get(), &out);
+    EXPECT_EQ(edit->text(), "7.50");
+    edit->setText("-3");
+    QApplication::sendEvent(edit.get(), &out);
+    EXPECT_EQ(edit->text(), "0");
+}
+
+TEST(FloatSpinEdit, IntegerOnlyTruncatesValueAndIncrement)
+{
+    auto edit = makeEdit(0, 0, "-2.7");
+    edit->setIncrement(0.5);
+    edit->setIntegerOnly(true);
+    EXPECT_EQ(edit->text(), "-2");
+    EXPECT_EQ(edit->Increment(), 1);
+    edit->setIntegerOnly(false);
+    edit->setIncrement(2.9);
+    edit->setIntegerOnly(true);
+    EXPECT_EQ(edit->Increment(), 2);
+}
+
+TEST(FloatSpinEdit, HeightNeverBelowTheTextHeightAndArrowsFollowEnabled)
+{
+    auto edit = makeEdit(0, 0, "1");
+    edit->resize(120, 5);
+    EXPECT_GE(edit->height(), edit->fontMetrics().height() + 6);
+    edit->setEnabled(false);
+    EXPECT_FALSE(edit->Button()->isEnabled());
+    edit->setEnabled(true);
+    EXPECT_TRUE(edit->Button()->isEnabled());
+    EXPECT_EQ(edit->Button()->geometry().right(),
+              edit->width() - 1 -
+                  (edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0));
+}

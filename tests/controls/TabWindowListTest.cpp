@@ -1,0 +1,171 @@
+// The window-list binding: tabs follow the children of a multiple-document area; scrolling a child into view.
+#include "controls/TabWindowList.h"
+#include "controls/PointerInput.h"
+#include "controls/TrNeoTabControl.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace lumo::test;
+
+namespace {
+
+struct Frame {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    TrNeoTabControl *tabs = new TrNeoTabControl(window.get());
+    QMdiArea *area = new QMdiArea(window.get());
+
+    Frame()
+    {
+        auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(tabs);
+        layout->addWidget(area);
+        window->resize(1000, 700);
+        window->show();
+        attachWindowList(tabs, area);
+    }
+
+    QMdiSubWindow *addChild(const QString &title, QPoint pos = QPoint(0, 0))
+    {
+        QMdiSubWindow *sub = area->addSubWindow(new QLabel(title));
+        sub->setWindowTitle(title);
+        sub->setGeometry(QRect(pos, QSize(200, 150)));
+        sub->show();
+        return sub;
+    }
+
+    QStringList captions() const
+    {
+        QStringList list;
+        for (int i = 0; i < tabs->Tabs()->Count(); ++i)
+            list << tabs->Tabs()->Items(i)->Caption();
+        return list;
+    }
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(TabWindowList, TabsFollowChildrenAsTheyOpenHideAndClose)
+{
+    Frame f;
+    QMdiSubWindow *a = f.addChild("a.dat");
+    QMdiSubWindow *b = f.addChild("b.dat");
+    QMdiSubWindow *c = f.addChild("c.dat");
+    settle();
+    EXPECT_EQ(f.captions(), (QStringList{"a.dat", "b.dat", "c.dat"}));
+    EXPECT_TRUE(f.tabs->Tabs()->Items(0)->CloseButton());
+    EXPECT_EQ(f.tabs->Tabs()->Items(1)->Data(), b);
+    EXPECT_EQ(findTabOfForm(f.tabs, c), 2);
+    EXPECT_EQ(findTabOfForm(f.tabs, c->widget()), 2);
+    EXPECT_EQ(findTabOfForm(f.tabs, f.window.get()), -1);
+
+    f.area->setActiveSubWindow(a);
+    settle();
+    EXPECT_EQ(f.tabs->TabIndex(), 0);
+
+    b->hide();
+    settle();
+    EXPECT_EQ(f.captions(), (QStringList{"a.dat", "c.dat"}));
+    b->show();
+    settle();
+    EXPECT_EQ(f.captions(), (QStringList{"a.dat", "c.dat", "b.dat"}));
+
+    c->close();
+    delete c;
+    settle();
+    EXPECT_EQ(f.captions(), (QStringList{"a.dat", "b.dat"}));
+
+    // Same number of children: only the selection follows; a minimised active child selects nothing.
+    f.area->setActiveSubWindow(b);
+    settle();
+    EXPECT_EQ(f.tabs->TabIndex(), 1);
+    a->setWindowTitle("renamed.dat");
+    syncWindowList(f.tabs, false);
+    EXPECT_EQ(f.captions(), (QStringList{"a.dat", "b.dat"}));
+    syncWindowList(f.tabs, true);
+    EXPECT_EQ(f.captions(), (QStringList{"renamed.dat", "b.dat"}));
+    b->showMinimized();
+    settle();
+    syncWindowList(f.tabs, false);
+    EXPECT_EQ(f.tabs->TabIndex(), -1);
+}
+
+TEST(TabWindowList, ClickingATabShowsItsChildAndTheCrossClosesIt)
+{
+    Frame f;
+    QMdiSubWindow *a = f.addChild("a.dat");
+    QMdiSubWindow *b = f.addChild("b.dat");
+    settle();
+    f.tabs->layoutTabs();
+    a->showMinimized();
+    settle();
+
+    const QPoint onA = f.tabs->Tabs()->Items(0)->fRcDisplay.center();
+    mouseClick(f.tabs, onA);
+    settle();
+    EXPECT_FALSE(a->isMinimized());
+    EXPECT_EQ(f.area->currentSubWindow(), a);
+
+    mouseMove(f.tabs, f.tabs->Tabs()->Items(1)->fRcDisplay.center());
+    f.tabs->grab();
+    const QPoint cross = f.tabs->HotCloseRect().center();
+    mouseMove(f.tabs, cross);
+    mouseClick(f.tabs, cross);
+    settle();
+    EXPECT_EQ(f.captions(), (QStringList{"a.dat"}));
+    EXPECT_TRUE(b->isHidden() || !f.area->subWindowList().contains(b));
+}
+
+TEST(TabWindowList, ScrollStepBringsAChildInByItsNearOrFarEdge)
+{
+    struct Case {
+        QRect child;
+        int dx, dy;
+    };
+    // The visible part is 800 x 600.
+    const Case cases[] = {
+        {{100, 100, 200, 150}, 0, 0},       // inside
+        {{700, 500, 200, 150}, 0, 0},       // overlaps in both directions
+        {{-300, 100, 200, 150}, 300, 0},    // wholly left: its left edge to 0
+        {{900, 100, 200, 150}, -300, 0},    // wholly right and smaller: its right edge to 800
+        {{900, 100, 900, 150}, -900, 0},    // wholly right and larger: its left edge to 0
+        {{100, 700, 200, 150}, 0, -250},    // wholly below
+        {{900, -400, 200, 150}, -300, 400}, // outside in both directions
+        {{-100, 700, 200, 150}, 100, -250}, // left edge sticks out too
+    };
+    for (const Case &c : cases) {
+        const lumo::ScrollStep s = lumo::scrollIntoViewStep(c.child.left(), c.child.top(), c.child.width(),
+                                                            c.child.height(), 800, 600);
+        EXPECT_EQ(s.dx, c.dx) << c.child.left() << "," << c.child.top();
+        EXPECT_EQ(s.dy, c.dy) << c.child.left() << "," << c.child.top();
+    }
+}
+
+TEST(TabWindowList, ScrollChildIntoViewMovesAllChildrenButNotAMaximisedOne)
+{
+    Frame f;
+    QMdiSubWindow *a = f.addChild("a.dat", QPoint(10, 10));
+    QMdiSubWindow *b = f.addChild("b.dat", QPoint(10, 10));
+    settle();
+    const QSize view = f.area->viewport()->size();
+    b->move(view.width() + 50, 20);
+    scrollChildIntoView(b);
+    EXPECT_EQ(b->geometry().right() + 1, view.width());
+    EXPECT_EQ(a->pos(), QPoint(10 - (50 + 200), 10));
+
+    b->showMaximized();
+    const QRect before = b->geometry();
+    scrollChildIntoView(b);
+    EXPECT_EQ(b->geometry(), before);
+}
