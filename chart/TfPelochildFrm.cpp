@@ -1,0 +1,258 @@
+// The chart window: construction, side toolbar, painting, activation and destruction.
+#include "chart/TfPelochildFrm.h"
+
+#include "chart/ChartAccess.h"
+#include "chart/ChartHost.h"
+#include "chart/OpenedFileList.h"
+
+#include "controls/TSideToolbar.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+
+#include <cmath>
+
+TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRenderOption *ro,
+                               lumo::ChartHost *host)
+    : QWidget(parent), frenderOption(ro), lvFile(std::move(lv)), m_host(host)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFont(QFont(QStringLiteral("Segoe UI"), 8));
+    resize(782, 453);
+
+    pmChart = new QMenu(this);
+    mnuCopy = pmChart->addAction(QStringLiteral("Copy"));
+    mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuMarkersetting = pmChart->addAction(QStringLiteral("Marker setting"));
+    mnuMarkersetting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopyClick(mnuCopy); });
+    connect(mnuMarkersetting, &QAction::triggered, this, &TfPelochildFrm::mnuMarkersettingClick);
+
+    buildToolbar();
+
+    // FormCreate
+    fsel = lvriNone;
+    mode = vmNone;
+    markerCur = -1;
+    bInmarkerSet = false;
+    setFormDPI(0);
+    renderSetting.init();
+    if (lvFile) {
+        switch (lvFile->header.modeType) {
+        case 0:
+        case 2:
+            renderSetting.drawType = lvrtRL;
+            break;
+        case 1:
+        case 3:
+            renderSetting.drawType = lvrtVSWR;
+            break;
+        default:
+            break;
+        }
+    }
+    flvRender = std::make_unique<TLVRender>(frenderOption, &renderSetting);
+    syncChartTypeItems();
+    updateMarkerMenu(-1);
+    setMode();
+    doSettingChanged();
+
+    if (lvFile) {
+        const QString name = lumo::fileNameOf(*lvFile);
+        setWindowTitle(QFileInfo(name).fileName());
+        openedFileList().add(name, this);
+    }
+}
+
+TfPelochildFrm::~TfPelochildFrm()
+{
+    if (m_area)
+        disconnect(m_area, nullptr, this, nullptr);
+    openedFileList().removeWindow(this);
+    flvRender.reset();
+    lvFile.reset();
+    if (m_host) {
+        if (lumo::MarkerTableLink *link = m_host->markerTable(); link && link->ctrlFrm() == this)
+            link->setCtrlFrm(nullptr);
+    }
+}
+
+void TfPelochildFrm::setMode()
+{
+    const bool ribbon = frenderOption ? frenderOption->ribbonMode : true;
+    stbMenu->setVisible(!ribbon);
+    placeToolbar();
+    update();
+}
+
+void TfPelochildFrm::doSettingChanged()
+{
+    if (!m_host)
+        return;
+    mnuCopy->setShortcut(m_host->copyShortcut());
+    mnuMarkersetting->setShortcut(m_host->markerSettingShortcut());
+}
+
+void TfPelochildFrm::setFormDPI(int dpi)
+{
+    lumo::scaleWindowToDpi(this, dpi);
+}
+
+int TfPelochildFrm::chartWidth() const
+{
+    int w = width();
+    if (!stbMenu->isHidden())
+        w -= stbMenu->width();
+    return std::max(w, 0);
+}
+
+QImage TfPelochildFrm::getChartBitmap(int w, int h, double k)
+{
+    if (!lvFile)
+        return {};
+    if (w == 0 || h == 0) {
+        w = chartWidth();
+        h = height();
+    }
+    QImage image;
+    renderInto(image, w, h, k);
+    return image;
+}
+
+void TfPelochildFrm::renderInto(QImage &image, int w, int h, double k)
+{
+    const int bw = static_cast<int>(std::nearbyint(w * k));
+    const int bh = static_cast<int>(std::nearbyint(h * k));
+    if (image.width() != bw || image.height() != bh || image.format() != QImage::Format_RGB32) {
+        image = QImage(std::max(bw, 0), std::max(bh, 0), QImage::Format_RGB32);
+        // 96 dots per inch, so that a point is 96/72 pixels as on the screen.
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+    }
+    if (image.isNull())
+        return;
+    QPainter painter(&image);
+    painter.setFont(font());
+    const float scale = static_cast<float>(k * (logicalDpiX() / 96.0));
+    flvRender->draw(painter, bw, bh, *lvFile, scale);
+}
+
+void TfPelochildFrm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    syncChartTypeItems();
+    const int w = chartWidth();
+    if (lvFile && w > 0 && height() > 0) {
+        renderInto(m_paintBuffer, w, height(), 1.0);
+        painter.drawImage(0, 0, m_paintBuffer);
+    } else {
+        painter.fillRect(rect(), palette().window());
+    }
+}
+
+void TfPelochildFrm::resizeEvent(QResizeEvent *)
+{
+    placeToolbar();
+    update();
+}
+
+void TfPelochildFrm::placeToolbar()
+{
+    if (!stbMenu)
+        return;
+    const int tw = stbMenu->width();
+    stbMenu->setGeometry(width() - tw, 0, tw, height());
+}
+
+bool TfPelochildFrm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == stbMenu &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        if (event->type() == QEvent::Resize && stbMenu->x() != width() - stbMenu->width())
+            placeToolbar();
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfPelochildFrm::contextMenuEvent(QContextMenuEvent *event)
+{
+    pmChart->popup(event->globalPos());
+    event->accept();
+}
+
+void TfPelochildFrm::mnuMarkersettingClick()
+{
+    if (m_host)
+        m_host->markerSettingCommand();
+}
+
+// Activation follows the MDI area: the window watches the area of the sub-window it lives in.
+bool TfPelochildFrm::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        watchMdiArea();
+    return QWidget::event(event);
+}
+
+void TfPelochildFrm::watchMdiArea()
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!sub || !sub->mdiArea())
+        return;
+    if (m_area == sub->mdiArea())
+        return;
+    if (m_area)
+        disconnect(m_area, nullptr, this, nullptr);
+    m_area = sub->mdiArea();
+    connect(m_area, &QMdiArea::subWindowActivated, this, &TfPelochildFrm::onSubWindowActivated);
+}
+
+void TfPelochildFrm::onSubWindowActivated(QMdiSubWindow *window)
+{
+    // The area reports no active window while the whole program is in the background; the chart window
+    // stays the active one then.
+    if (!window)
+        return;
+    const bool mine = window && window->widget() == this;
+    if (mine && !m_active) {
+        m_active = true;
+        FormActivate();
+    } else if (!mine && m_active) {
+        m_active = false;
+        FormDeactivate();
+    }
+}
+
+void TfPelochildFrm::FormActivate()
+{
+    if (!m_host)
+        return;
+    m_host->childAct(this);
+    lumo::MarkerTableLink *link = m_host->markerTable();
+    if (link && link->isShown() && link->ctrlFrm() != this) {
+        link->setCtrlFrm(this);
+        link->showVals();
+    }
+}
+
+void TfPelochildFrm::FormDeactivate()
+{
+    if (fsel != lvriNone) {
+        clearSelection();
+        update();
+    }
+}
+
+void TfPelochildFrm::clearSelection()
+{
+    if (fsel != lvriNone)
+        flvRender->items[fsel].sel = false;
+    fsel = lvriNone;
+}

@@ -1,0 +1,191 @@
+// The chart window's whole-chart commands: autoscale, the scale and title dialogs, copy, print and save.
+#include "chart/TfPelochildFrm.h"
+
+#include "chart/ChartAccess.h"
+#include "controls/TSideToolbar.h"
+#include "chart/DialogPlacement.h"
+#include "chart/OpenedFileList.h"
+#include "chart/PageFit.h"
+#include "chart/TfPeloScaleFrm.h"
+#include "chart/TfPelotitlefrm.h"
+#include "render/Autoscale.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <exception>
+
+namespace {
+
+// fn with its extension (after the last dot of the file name part) replaced by ext.
+QString withExtension(const QString &fn, const QString &ext)
+{
+    const int slash = std::max(fn.lastIndexOf('/'), fn.lastIndexOf('\\'));
+    const int dot = fn.lastIndexOf('.');
+    const QString base = dot > slash ? fn.left(dot) : fn;
+    return base + ext;
+}
+
+// Writes image to fn in format, replacing an existing file only once the new one is complete.
+bool writeImageAtomically(const QImage &image, const QString &fn, const char *format)
+{
+    if (image.isNull())
+        return false;
+    QSaveFile file(fn);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
+        return false;
+    return file.commit();
+}
+
+} // namespace
+
+void TfPelochildFrm::btnScaleAutoClick(QObject *Sender)
+{
+    if (!lvFile)
+        return;
+    const double margin = frenderOption ? frenderOption->scalemargin : 0.1;
+    lumo::autoscaleSetting(renderSetting, *lvFile, margin);
+    if (Sender)
+        update();
+}
+
+void TfPelochildFrm::btnScaleClick(QObject *)
+{
+    if (!lvFile)
+        return;
+    TfPeloScaleFrm *dialog = TfPeloScaleFrm::instance();
+    lumo::ScaleDialogValues v;
+    v.vswrRef = renderSetting.scale[lvrtVSWR].refLevel;
+    v.vswrScale = renderSetting.scale[lvrtVSWR].perDiv;
+    v.rlRef = renderSetting.scale[lvrtRL].refLevel;
+    v.rlScale = renderSetting.scale[lvrtRL].perDiv;
+    v.limitDraw = renderSetting.limitDraw;
+    v.limit = lvFile->dataTrail.limit;
+    v.legendDraw = renderSetting.legendDraw;
+    v.markerTableDraw = renderSetting.markerTableDraw;
+    dialog->setValues(v);
+    lumo::centerDialogOn(dialog, this);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const lumo::ScaleDialogValues r = dialog->values();
+    renderSetting.legendDraw = r.legendDraw;
+    renderSetting.markerTableDraw = r.markerTableDraw;
+    renderSetting.scale[lvrtVSWR].refLevel = r.vswrRef;
+    renderSetting.scale[lvrtVSWR].perDiv = r.vswrScale;
+    renderSetting.scale[lvrtRL].refLevel = r.rlRef;
+    renderSetting.scale[lvrtRL].perDiv = r.rlScale;
+    renderSetting.limitDraw = r.limitDraw;
+    lvFile->dataTrail.limit = static_cast<float>(r.limit);
+    update();
+}
+
+void TfPelochildFrm::btnTitleClick(QObject *)
+{
+    if (!lvFile)
+        return;
+    TfPelotitlefrm *dialog = TfPelotitlefrm::instance();
+    dialog->edTitle->setText(lumo::titleOf(*lvFile));
+    dialog->edSubtitle->setText(lumo::subTitleOf(*lvFile));
+    lumo::centerDialogOn(dialog, this);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    lumo::setTitles(*lvFile, dialog->edTitle->text(), dialog->edSubtitle->text());
+    update();
+}
+
+void TfPelochildFrm::mnuCopyClick(QObject *)
+{
+    if (!lvFile)
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (fsel != lvriNone) {
+        clipboard->setText(lumo::toQString(flvRender->items[fsel].str));
+        clearSelection();
+    } else {
+        clipboard->setImage(getChartBitmap(1347, 716, 1.0));
+    }
+    update();
+}
+
+void TfPelochildFrm::PrintImage()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printChart(printer);
+}
+
+bool TfPelochildFrm::printChart(QPrinter &printer)
+{
+    const QImage bitmap = getChartBitmap(0, 0, 1.0);
+    bool ok = false;
+    QPainter painter;
+    if (!bitmap.isNull() && painter.begin(&printer)) {
+        const QSize size =
+            lumo::fitToPage(bitmap.width(), bitmap.height(), printer.width(), printer.height());
+        if (!size.isEmpty()) {
+            painter.drawImage(QRect(QPoint(0, 0), size), bitmap);
+            ok = true;
+        }
+        ok = painter.end() && ok;
+    }
+    update();
+    return ok;
+}
+
+bool TfPelochildFrm::saveToFile(const QString &fn)
+{
+    if (!lvFile)
+        return false;
+    const QString ext = QFileInfo(fn).suffix().toLower();
+    bool ok = false;
+    try {
+        if (ext == QLatin1String("dat")) {
+            const QString oldName = lumo::fileNameOf(*lvFile);
+            ok = lumo::saveMeasurement(*lvFile, fn);
+            // A failed save keeps the window registered under the name it still has.
+            if (ok) {
+                if (openedFileList().windowOf(oldName) == this)
+                    openedFileList().remove(oldName);
+                openedFileList().add(fn, this);
+            }
+        } else if (ext == QLatin1String("csv")) {
+            ok = lumo::saveCsv(*lvFile, fn, renderSetting.drawType == lvrtVSWR);
+        } else if (ext == QLatin1String("jpg") || ext == QLatin1String("png")) {
+            const QImage bitmap = getChartBitmap(0, 0, 1.0);
+            QString target = fn;
+            ok = ext == QLatin1String("jpg") ? saveAsJpeg(bitmap, target) : saveAsPng(bitmap, target);
+        }
+    } catch (const std::exception &) {
+        ok = false;
+    }
+    if (!ok)
+        QMessageBox::critical(this, QStringLiteral("Error"), QStringLiteral("Save fail!"), QMessageBox::Ok);
+    update();
+    return ok;
+}
+
+bool TfPelochildFrm::saveAsJpeg(const QImage &bitmap, QString &fn)
+{
+    fn = withExtension(fn, QStringLiteral(".jpg"));
+    return writeImageAtomically(bitmap, fn, "jpg");
+}
+
+bool TfPelochildFrm::saveAsPng(const QImage &bitmap, QString &fn)
+{
+    fn = withExtension(fn, QStringLiteral(".png"));
+    return writeImageAtomically(bitmap, fn, "png");
+}

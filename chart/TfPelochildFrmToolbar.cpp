@@ -1,0 +1,207 @@
+// The chart window's side toolbar: its 28 items, the marker pages and the two states of the marker part
+// (the marker list, or the commands of one marker).
+#include "chart/TfPelochildFrm.h"
+
+#include "chart/ChartAccess.h"
+#include "chart/ChartHost.h"
+
+#include "controls/TSideToolbar.h"
+
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kCollapsedWidth = 48;
+constexpr int kExpandedWidth = 113;
+const QChar kMarkerSymbol(0xE18A);
+
+struct ItemSpec {
+    const char *caption;
+    char16_t symbol; // 0: none
+    int tag;
+    TSideToolbarItemStyle style;
+    int group;
+    bool seperate;
+    bool visible;
+    bool down;
+};
+
+QString markerName(const TLVDataMarker2 &m, int n)
+{
+    return (m.data.markerType != 0 ? QStringLiteral("D") : QStringLiteral("M")) + QString::number(n);
+}
+
+} // namespace
+
+void TfPelochildFrm::buildToolbar()
+{
+    stbMenu = new TSideToolbar(this);
+    TSideToolbarDrawingInfo *di = stbMenu->DrawingInfo();
+    di->setPosition(stbpRight);
+    di->setDrawCaption(true);
+    di->setDrawSymbol(true);
+    di->setDrawOpposite(true);
+    di->setDrawIndicatorUnder(true);
+    di->setDrawIndicatorFullsize(false);
+    di->setColorHot(QColor(0xF5, 0xF5, 0xF5));
+    di->setColorDown(Qt::white);
+    stbMenu->setColor(QColor(0xE8, 0xE8, 0xE8));
+    stbMenu->setExpandable(true);
+    stbMenu->setExpandSize(kExpandedWidth);
+    stbMenu->setExpanded(false);
+    stbMenu->resize(kCollapsedWidth, height());
+
+    std::vector<ItemSpec> specs = {
+        {"VSWR", 0, 0, stbisRadio, 1, false, true, true},
+        {"RL", 0, 1, stbisRadio, 1, false, true, false},
+        {"Autoscale", 0xF617, 0, stbisButton, 0, false, true, false},
+        {"Scale", 0xECE7, 0, stbisButton, 0, false, true, false},
+    };
+    for (int n = 1; n <= 15; ++n)
+        specs.push_back({nullptr, 0xE18A, n, stbisButton, 0, true, n == 1, false});
+    specs.insert(specs.end(), {
+                                  {"Prev.", 0xE72B, 0, stbisButton, 0, false, true, false},
+                                  {"Next", 0xE72A, 0, stbisButton, 0, false, true, false},
+                                  {"Mx", 0xE845, -1, stbisButton, 0, true, false, false},
+                                  {"Normal", 0xECCB, 0, stbisRadio, 99, true, false, true},
+                                  {"Delta", 0xEDE1, 1, stbisRadio, 99, true, false, false},
+                                  {"Off", 0xECCA, 2, stbisRadio, 99, true, false, false},
+                                  {"Peak", 0xE18A, 0, stbisButton, 0, true, false, false},
+                                  {"Prev. Peak", 0xE100, 0, stbisButton, 0, true, false, false},
+                                  {"Next Prek", 0xE101, 0, stbisButton, 0, true, false, false},
+                              });
+
+    TSideToolbarItems *items = stbMenu->Toolbar();
+    items->BeginUpdate();
+    for (int i = 0; i < static_cast<int>(specs.size()); ++i) {
+        const ItemSpec &s = specs[i];
+        TSideToolbarItem *item = items->Add();
+        item->setText(s.caption ? QString::fromUtf8(s.caption)
+                                : QStringLiteral("M") + QString::number(i - 3));
+        if (s.symbol)
+            item->setTextSymbol(QString(QChar(s.symbol)));
+        item->setTag(s.tag);
+        item->setStyle(s.style);
+        item->setGroupID(s.group);
+        item->setSeperate(s.seperate);
+        item->setVisible(s.visible);
+        item->setDown(s.down);
+    }
+    items->EndUpdate();
+
+    auto on = [this, items](int index, auto handler) {
+        connect(items->Items(index), &TSideToolbarItem::OnClick, this, handler);
+    };
+    on(tiVswr, [this](TSideToolbarItem *s) { btnChartTypeClick(s); });
+    on(tiRl, [this](TSideToolbarItem *s) { btnChartTypeClick(s); });
+    on(tiAutoscale, [this](TSideToolbarItem *s) { btnScaleAutoClick(s); });
+    on(tiScale, [this](TSideToolbarItem *s) { btnScaleClick(s); });
+    for (int i = tiMarkerFirst; i <= tiMarkerLast; ++i)
+        on(i, [this](TSideToolbarItem *s) { btnMarkerClick(s); });
+    on(tiMarkerCur, [this](TSideToolbarItem *s) { btnMarkerClick(s); });
+    on(tiPrev, [this](TSideToolbarItem *) { btnLeftClick(); });
+    on(tiNext, [this](TSideToolbarItem *) { btnRightClick(); });
+    for (int i : {int(tiNormal), int(tiDelta), int(tiOff)})
+        on(i, [this](TSideToolbarItem *s) { btnMarkerTypeClick(s); });
+    on(tiPeak, [this](TSideToolbarItem *s) { btnPeakClick(s); });
+    on(tiPeakPrev, [this](TSideToolbarItem *s) { btnPeakPrevClick(s); });
+    on(tiPeakNext, [this](TSideToolbarItem *s) { btnPeakNextClick(s); });
+    connect(stbMenu, &TCustomSideToolbar::OnDblClick, this, &TfPelochildFrm::stbMenuDblClick);
+    stbMenu->installEventFilter(this);
+}
+
+TSideToolbarItem *TfPelochildFrm::toolbarItem(int index) const
+{
+    return stbMenu->Toolbar()->Items(index);
+}
+
+void TfPelochildFrm::syncChartTypeItems()
+{
+    const int index = renderSetting.drawType == lvrtRL     ? tiRl
+                      : renderSetting.drawType == lvrtVSWR ? tiVswr
+                                                           : -1;
+    if (index < 0 || toolbarItem(index)->Down())
+        return;
+    // The pair shows what is drawn; following the drawing is no click.
+    const QSignalBlocker block(toolbarItem(index));
+    toolbarItem(index)->setDown(true);
+}
+
+void TfPelochildFrm::btnChartTypeClick(TSideToolbarItem *Sender)
+{
+    if (Sender) {
+        if (Sender->Tag() == 0)
+            renderSetting.drawType = lvrtVSWR;
+        else if (Sender->Tag() == 1)
+            renderSetting.drawType = lvrtRL;
+    }
+    update();
+}
+
+void TfPelochildFrm::updateMarkerMenu(int k)
+{
+    TSideToolbarItems *items = stbMenu->Toolbar();
+    items->BeginUpdate();
+    const bool expanded = stbMenu->Expanded();
+    for (int i = tiMarkerFirst; i <= tiMarkerLast; ++i) {
+        const int n = i - 3;
+        TSideToolbarItem *item = items->Items(i);
+        item->setTextSymbol(expanded ? QString(kMarkerSymbol) : QString());
+        if (lvFile)
+            item->setText(markerName(lvFile->markers[n], n));
+    }
+    if (k == -1) {
+        const int page = m_markerPage;
+        items->Items(tiPrev)->setVisible(true);
+        items->Items(tiPrev)->setEnabled(page > 0);
+        items->Items(tiNext)->setVisible(true);
+        items->Items(tiNext)->setEnabled(page < 2);
+        for (int i = tiMarkerFirst; i <= tiMarkerLast; ++i)
+            items->Items(i)->setVisible((items->Items(i)->Tag() - 1) / 5 == page);
+        for (int i = tiMarkerCur; i <= tiPeakNext; ++i)
+            items->Items(i)->setVisible(false);
+    } else {
+        markerCur = k;
+        for (int i = tiMarkerFirst; i <= tiNext; ++i)
+            items->Items(i)->setVisible(false);
+        for (int i = tiMarkerCur; i <= tiPeakNext; ++i)
+            items->Items(i)->setVisible(true);
+        if (lvFile && k >= 1 && k <= 15)
+            items->Items(tiMarkerCur)->setText(markerName(lvFile->markers[k], k));
+    }
+    items->EndUpdate();
+}
+
+void TfPelochildFrm::setMarkerPage(int page)
+{
+    m_markerPage = page;
+}
+
+void TfPelochildFrm::btnLeftClick()
+{
+    if (m_markerPage > 0)
+        --m_markerPage;
+    updateMarkerMenu(-1);
+    if (m_host)
+        m_host->childMarkersetChange(this);
+}
+
+void TfPelochildFrm::btnRightClick()
+{
+    if (m_markerPage < 2)
+        ++m_markerPage;
+    updateMarkerMenu(-1);
+    if (m_host)
+        m_host->childMarkersetChange(this);
+}
+
+void TfPelochildFrm::stbMenuDblClick()
+{
+    TSideToolbarItems *items = stbMenu->Toolbar();
+    const bool expanded = stbMenu->Expanded();
+    items->BeginUpdate();
+    for (int i = tiMarkerFirst; i <= tiMarkerLast; ++i)
+        items->Items(i)->setTextSymbol(expanded ? QString(kMarkerSymbol) : QString());
+    items->EndUpdate();
+    update();
+}

@@ -1,0 +1,498 @@
+// The chart window's commands: marker type switching and its dialog, peak searches, autoscale, the scale
+// and title dialogs, saving in each format, printing, and its life in the MDI area.
+#include "ChartFixture.h"
+
+#include "chart/ChartAccess.h"
+#include "chart/OpenedFileList.h"
+#include "chart/TfPeloScaleFrm.h"
+#include "chart/TfPelomarkerSettingFrm.h"
+#include "chart/TfPelotitlefrm.h"
+#include "controls/TSideToolbar.h"
+#include "controls/TrFloatSpinEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+using namespace lumo::test;
+
+namespace {
+
+class ChartCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        options.init();
+        options.ribbonMode = false;
+    }
+
+    TfPelochildFrm &open(const MeasurementSpec &spec, const QString &name = QStringLiteral("m.dat"))
+    {
+        auto lv = loadMeasurement(spec, dir, name);
+        EXPECT_NE(lv, nullptr);
+        window = std::make_unique<TfPelochildFrm>(nullptr, std::move(lv), &options, &host);
+        window->resize(900, 520);
+        window->show();
+        paint(*window);
+        return *window;
+    }
+
+    TLVDataMarker2 &marker(int n) { return window->lvFile->markers[n]; }
+    // Makes marker n current through its side toolbar item.
+    void selectMarker(int n)
+    {
+        window->btnMarkerClick(window->toolbarItem(TfPelochildFrm::tiMarkerFirst + n - 1));
+    }
+    // Clicks a Normal / Delta / Off item as the toolbar does: a radio item goes down, or is clicked again.
+    void clickType(int index)
+    {
+        TSideToolbarItem *item = window->toolbarItem(index);
+        if (item->Down())
+            window->btnMarkerTypeClick(item);
+        else
+            item->setDown(true);
+    }
+
+    QTemporaryDir dir;
+    TRenderOption options;
+    FakeHost host;
+    std::unique_ptr<TfPelochildFrm> window;
+};
+
+MeasurementSpec traceOf(std::vector<float> samples, std::vector<MarkerSpec> markers = {})
+{
+    MeasurementSpec spec;
+    spec.samples = std::move(samples);
+    spec.distance = static_cast<int>(spec.samples.size()) - 1; // one metre per sample
+    spec.markers = std::move(markers);
+    return spec;
+}
+
+} // namespace
+
+TEST_F(ChartCommands, OpensInTheViewOfTheFileAndThePairFollowsIt)
+{
+    const struct {
+        int modeType;
+        TLVRenderType expected;
+    } cases[] = {{0, lvrtRL}, {1, lvrtVSWR}, {2, lvrtRL}, {3, lvrtVSWR}, {7, lvrtVSWR}};
+    for (const auto &c : cases) {
+        MeasurementSpec spec = traceOf(bumpyTrace(101));
+        spec.modeType = c.modeType;
+        TfPelochildFrm &w = open(spec);
+        EXPECT_EQ(w.renderSetting.drawType, c.expected) << c.modeType;
+        EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiRl)->Down(), c.expected == lvrtRL) << c.modeType;
+        // A change made elsewhere (the ribbon) shows on the pair at the next paint.
+        w.renderSetting.drawType = c.expected == lvrtRL ? lvrtVSWR : lvrtRL;
+        paint(w);
+        EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiRl)->Down(), w.renderSetting.drawType == lvrtRL);
+    }
+    // The pair's own click switches the trace.
+    window->toolbarItem(TfPelochildFrm::tiVswr)->setDown(true);
+    window->toolbarItem(TfPelochildFrm::tiRl)->setDown(true);
+    EXPECT_EQ(window->renderSetting.drawType, lvrtRL);
+}
+
+TEST_F(ChartCommands, ChartAreaLeavesRoomForTheSideToolbar)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101)));
+    ASSERT_TRUE(w.stbMenu->isVisible());
+    EXPECT_EQ(w.getChartBitmap(0, 0, 1.0).width(), w.width() - w.stbMenu->width());
+    EXPECT_EQ(w.stbMenu->width(), 48);
+    options.ribbonMode = true;
+    w.setMode();
+    EXPECT_FALSE(w.stbMenu->isVisible());
+    EXPECT_EQ(w.getChartBitmap(0, 0, 1.0).width(), w.width());
+    EXPECT_EQ(w.getChartBitmap(0, 0, 1.0).height(), w.height());
+}
+
+TEST_F(ChartCommands, MarkerPagesStayWithinTheirRange)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101)));
+    auto *prev = w.toolbarItem(TfPelochildFrm::tiPrev);
+    auto *next = w.toolbarItem(TfPelochildFrm::tiNext);
+    EXPECT_FALSE(prev->Enabled());
+    EXPECT_TRUE(next->Enabled());
+    for (int i = 0; i < 4; ++i)
+        w.btnRightClick();
+    EXPECT_EQ(w.markerPage(), 2);
+    EXPECT_TRUE(prev->Enabled());
+    EXPECT_FALSE(next->Enabled());
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiMarkerFirst + n - 1)->Visible(), n >= 11) << n;
+    w.btnLeftClick();
+    EXPECT_EQ(w.markerPage(), 1);
+    EXPECT_EQ(host.markerChanges.size(), 5u);
+
+    // Double click on the bar: expanded, marker items gain their symbol; again: collapsed, none.
+    w.stbMenu->setExpanded(true);
+    w.stbMenuDblClick();
+    EXPECT_FALSE(w.toolbarItem(TfPelochildFrm::tiMarkerFirst)->TextSymbol().isEmpty());
+    w.stbMenu->setExpanded(false);
+    w.stbMenuDblClick();
+    EXPECT_TRUE(w.toolbarItem(TfPelochildFrm::tiMarkerFirst)->TextSymbol().isEmpty());
+}
+
+TEST_F(ChartCommands, NormalDeltaOffAndTheMarkerDialog)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101), {{2, 0, 10}}));
+    selectMarker(1);
+    EXPECT_EQ(w.markerCur, 1);
+    EXPECT_TRUE(w.toolbarItem(TfPelochildFrm::tiOff)->Down());
+
+    clickType(TfPelochildFrm::tiNormal);
+    EXPECT_TRUE(marker(1).use);
+    EXPECT_EQ(marker(1).data.markerType, 0);
+    EXPECT_FLOAT_EQ(marker(1).data.domainX, 50.0f) << "a new marker goes to the middle";
+    EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiMarkerCur)->Text(), "M1");
+
+    clickType(TfPelochildFrm::tiDelta);
+    EXPECT_EQ(marker(1).data.markerType, 1) << "first click switches without a dialog";
+    EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiMarkerCur)->Text(), "D1");
+
+    // Second click on Delta opens the dialog: the list holds the other markers that are on.
+    QStringList listed;
+    bool refEnabled = false;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TfPelomarkerSettingFrm *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->cbRef->count(); ++i)
+            listed << dialog->cbRef->itemText(i);
+        refEnabled = dialog->cbRef->isEnabled();
+        dialog->seVal->setValue(12.5);
+        dialog->cbRef->setCurrentIndex(0);
+        dialog->accept();
+    });
+    clickType(TfPelochildFrm::tiDelta);
+    EXPECT_EQ(listed, QStringList{"M2"});
+    EXPECT_TRUE(refEnabled);
+    EXPECT_EQ(marker(1).data.reference, 2);
+    EXPECT_FLOAT_EQ(marker(1).data.domainX, 12.5f);
+
+    // Off keeps the position; switched on again it comes back there.
+    clickType(TfPelochildFrm::tiOff);
+    EXPECT_FALSE(marker(1).use);
+    clickType(TfPelochildFrm::tiNormal);
+    EXPECT_FLOAT_EQ(marker(1).data.domainX, 12.5f);
+
+    // A normal marker's dialog has the list disabled; with no other marker on, OK gives reference 1.
+    TfPelomarkerSettingFrm *dialog = TfPelomarkerSettingFrm::instance();
+    dialog->setMode(*w.lvFile, marker(2).data);
+    EXPECT_FALSE(dialog->cbRef->isEnabled());
+    EXPECT_EQ(dialog->cbRef->count(), 1) << "only M1 besides marker 2 itself";
+    TLVDataMarker lone = marker(3).data;
+    lone.markerType = 1;
+    marker(1).use = false;
+    marker(2).use = false;
+    dialog->setMode(*w.lvFile, lone);
+    EXPECT_EQ(dialog->cbRef->count(), 0);
+    dialog->getMode(lone);
+    EXPECT_EQ(lone.reference, 1);
+}
+
+TEST_F(ChartCommands, DefaultPositionsFollowTheSweep)
+{
+    MeasurementSpec freq = traceOf({1.2f, 1.5f, 1.1f, 1.3f});
+    freq.dtfType = 1;
+    freq.centerFreqKHz = 1500000;
+    open(freq);
+    selectMarker(4);
+    clickType(TfPelochildFrm::tiNormal);
+    EXPECT_FLOAT_EQ(marker(4).data.domainX, 1500.0f);
+
+    TfPelochildFrm &d = open(traceOf(bumpyTrace(101)));
+    d.renderSetting.scale[lvrtRL].startDistance = 20;
+    paint(d);
+    selectMarker(1);
+    clickType(TfPelochildFrm::tiDelta);
+    EXPECT_FLOAT_EQ(marker(1).data.domainX, 60.0f) << "middle of the shown 20 ... 100 m";
+}
+
+TEST_F(ChartCommands, PeakCommandsOnCraftedTraces)
+{
+    // Sample i at i metres: two equal highs at 2 and 6, a plateau at 9 ... 10, the last sample rising.
+    const std::vector<float> v = {-10, -20, -5, -25, -28, -22, -5, -26, -18, -12, -12, -19, -24, -15};
+    TfPelochildFrm &w = open(traceOf(v, {{1, 0, 4}}));
+    selectMarker(1);
+
+    w.btnPeakClick();
+    EXPECT_FLOAT_EQ(marker(1).data.domainX, 2.0f) << "equal highs: the lower index";
+    EXPECT_FLOAT_EQ(marker(1).data.domainY, -5.0f);
+
+    const struct {
+        float from;
+        bool right;
+        float expected;
+    } steps[] = {
+        {2, true, 6},    // the start sample never counts
+        {6, true, 9},    // plateau: its first sample in the scan direction
+        {9, true, 13},   // the scan starts on the plateau's other sample, which does not count
+        {10, true, 13},  // the last sample has one neighbour and counts
+        {13, true, 13},  // nothing right of the last sample
+        {13, false, 10}, // leftwards
+        {2, false, 0},   // the first sample counts going left
+        {0, false, 0},   // nothing left of the first sample
+    };
+    for (const auto &s : steps) {
+        marker(1).data.domainX = s.from;
+        s.right ? w.btnPeakNextClick() : w.btnPeakPrevClick();
+        EXPECT_FLOAT_EQ(marker(1).data.domainX, s.expected)
+            << "from " << s.from << (s.right ? " right" : " left");
+    }
+
+    // A marker that is off is moved and stays off.
+    selectMarker(5);
+    w.btnPeakClick();
+    EXPECT_FALSE(marker(5).use);
+    EXPECT_FLOAT_EQ(marker(5).data.domainX, 2.0f);
+}
+
+TEST_F(ChartCommands, PeakSearchWithAStartDistance)
+{
+    // 101 samples over 100 m, start distance 20 m: the view shows samples 20 ... 100.
+    // A falling floor has no local maxima of its own.
+    std::vector<float> v(101);
+    for (int i = 0; i < 101; ++i)
+        v[i] = -30.0f - 0.1f * i;
+    v[10] = -1;  // outside the view
+    v[40] = -10; // highest in view
+    v[70] = -12;
+    TfPelochildFrm &w = open(traceOf(v, {{1, 0, 50}}));
+    w.renderSetting.scale[lvrtRL].startDistance = 20;
+    paint(w);
+    ASSERT_EQ(w.renderSetting.scale[lvrtRL].startIndex, 20);
+    selectMarker(1);
+    w.btnPeakClick();
+    EXPECT_FLOAT_EQ(marker(1).data.domainX, 40.0f);
+    w.btnPeakNextClick();
+    EXPECT_FLOAT_EQ(marker(1).data.domainX, 70.0f);
+    w.btnPeakPrevClick();
+    EXPECT_FLOAT_EQ(marker(1).data.domainX, 40.0f);
+    // The chart draws the marker on the sample it was put on.
+    paint(w);
+    EXPECT_EQ(marker(1).valp, 40 - 20);
+
+    // A start distance beyond the sweep leaves nothing to search.
+    w.renderSetting.scale[lvrtRL].startDistance = 150;
+    paint(w);
+    w.btnPeakClick();
+    EXPECT_FLOAT_EQ(marker(1).data.domainX, 40.0f);
+}
+
+TEST_F(ChartCommands, AutoscaleWorkedExamples)
+{
+    // Return loss -40 ... -5 dB; the VSWR trace follows from the samples.
+    TfPelochildFrm &w = open(traceOf({-40, -5, -20}));
+    w.btnScaleAutoClick();
+    EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtRL].refLevel, -3.25);
+    EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtRL].perDiv, 3.85);
+
+    MeasurementSpec freq = traceOf({1.0f, 1.2f, 1.1f});
+    freq.dtfType = 1;
+    TfPelochildFrm &f = open(freq);
+    f.btnScaleAutoClick(f.stbMenu);
+    EXPECT_NEAR(f.renderSetting.scale[lvrtVSWR].refLevel, 1.27, 1e-9);
+    EXPECT_NEAR(f.renderSetting.scale[lvrtVSWR].perDiv, 0.04, 1e-9);
+
+    TfPelochildFrm &flat = open(traceOf({-7, -7, -7}));
+    flat.btnScaleAutoClick();
+    EXPECT_EQ(flat.renderSetting.scale[lvrtRL].perDiv, 0.0);
+}
+
+TEST_F(ChartCommands, ScaleDialogKeepsNegativeReferenceLevels)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101)));
+    w.renderSetting.scale[lvrtRL].refLevel = -3.25;
+    w.renderSetting.scale[lvrtRL].perDiv = 3.85;
+    double shownRef = 0;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TfPeloScaleFrm *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        shownRef = dialog->seRLref->Value();
+        dialog->seVSWRref->setValue(3.0);
+        dialog->seVSWRScale->setValue(-1); // scales stay at 0 or above
+        dialog->seLimit->setValue(-14.5);
+        dialog->cbLimit->setChecked(false);
+        dialog->cbMarkerDraw->setChecked(false);
+        dialog->accept();
+    });
+    w.btnScaleClick();
+    EXPECT_DOUBLE_EQ(shownRef, -3.25);
+    EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtRL].refLevel, -3.25);
+    EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtVSWR].refLevel, 3.0);
+    EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtVSWR].perDiv, 0.0);
+    EXPECT_FLOAT_EQ(w.lvFile->dataTrail.limit, -14.5f);
+    EXPECT_FALSE(w.renderSetting.limitDraw);
+    EXPECT_FALSE(w.renderSetting.markerTableDraw);
+    EXPECT_TRUE(w.renderSetting.legendDraw);
+
+    whenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<TfPeloScaleFrm *>(modal);
+        dialog->seRLref->setValue(99);
+        dialog->reject();
+    });
+    w.btnScaleClick();
+    EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtRL].refLevel, -3.25) << "Cancel changes nothing";
+}
+
+TEST_F(ChartCommands, TitleDialogEditsTitleAndSubtitle)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101)));
+    QString shown;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TfPelotitlefrm *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->edTitle->text();
+        dialog->edTitle->setText(QString(40, 'x'));
+        dialog->edSubtitle->setText(QStringLiteral("Sektor Nord"));
+        dialog->accept();
+    });
+    w.btnTitleClick();
+    EXPECT_EQ(shown, QStringLiteral("Feeder A"));
+    EXPECT_EQ(lumo::titleOf(*w.lvFile), QString(32, 'x')) << "32 characters at most";
+    EXPECT_EQ(lumo::subTitleOf(*w.lvFile), QStringLiteral("Sektor Nord"));
+}
+
+TEST_F(ChartCommands, SavesByExtension)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101), {{1, 0, 30}}));
+    const QString original = dir.filePath("m.dat");
+    ASSERT_EQ(openedFileList().windowOf(original), &w);
+
+    // ".DAT" writes the measurement; the window moves to the new name in the open file list.
+    const QString saved = dir.filePath("copy.DAT");
+    EXPECT_TRUE(w.saveToFile(saved));
+    EXPECT_EQ(openedFileList().windowOf(saved), &w);
+    EXPECT_EQ(openedFileList().windowOf(original), nullptr);
+    TLVFile reloaded;
+    ASSERT_TRUE(reloaded.loadFromFile(saved.toStdString()));
+    EXPECT_EQ(reloaded.dataHeader.dataCount, 101);
+    EXPECT_TRUE(reloaded.markers[1].use);
+
+    // CSV of the trace on screen: one line per sample.
+    const QString csv = dir.filePath("trace.csv");
+    EXPECT_TRUE(w.saveToFile(csv));
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csvFile.readAll().trimmed().split('\n').size(), 101);
+
+    // Images at the chart's size; ".JPG" is written as ".jpg".
+    const struct {
+        QString given;
+        QString written;
+        QByteArray format;
+    } images[] = {{"shot.JPG", "shot.jpg", "jpeg"}, {"shot.png", "shot.png", "png"}};
+    for (const auto &img : images) {
+        EXPECT_TRUE(w.saveToFile(dir.filePath(img.given)));
+        QImageReader reader(dir.filePath(img.written));
+        EXPECT_EQ(reader.format(), img.format) << img.given.toStdString();
+        EXPECT_EQ(reader.size(), QSize(w.width() - w.stbMenu->width(), w.height()));
+    }
+    EXPECT_FALSE(QImage(dir.filePath("shot.png")).hasAlphaChannel());
+}
+
+TEST_F(ChartCommands, FailedSavesSayTheyFailedAndLoseNothing)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101)));
+    const QString original = dir.filePath("m.dat");
+    QFile originalFile(original);
+    ASSERT_TRUE(originalFile.open(QIODevice::ReadOnly));
+    const QByteArray before = originalFile.readAll();
+    originalFile.close();
+
+    const QString targets[] = {dir.filePath("notes.txt"), dir.filePath("shot.jpeg"),
+                               dir.filePath("missing/folder/x.dat"), dir.filePath("missing/x.png"),
+                               dir.filePath("missing/x.csv")};
+    for (const QString &target : targets) {
+        QString message;
+        whenModal([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        EXPECT_FALSE(w.saveToFile(target)) << target.toStdString();
+        EXPECT_EQ(message, QStringLiteral("Save fail!")) << target.toStdString();
+        EXPECT_FALSE(QFile::exists(target));
+    }
+    // The window is still registered under the file it came from, which is unchanged.
+    EXPECT_EQ(openedFileList().windowOf(original), &w);
+    ASSERT_TRUE(originalFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(originalFile.readAll(), before);
+}
+
+TEST_F(ChartCommands, PrintsOnePageToAPdfPrinter)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101), {{1, 0, 40}}));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath("chart.pdf");
+    printer.setOutputFileName(pdf);
+    EXPECT_TRUE(w.printChart(printer));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.size(), 10000) << "the chart image is on the page";
+}
+
+TEST_F(ChartCommands, ActivationDeactivationAndDestruction)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101)));
+    host.tableShown = true;
+    w.FormActivate();
+    ASSERT_EQ(host.activated.size(), 1u);
+    EXPECT_EQ(host.tableFrm, &w);
+    EXPECT_EQ(host.showValsCalls, 1);
+    w.FormActivate();
+    EXPECT_EQ(host.showValsCalls, 1) << "the table already shows this window";
+
+    // Popup menu shortcuts follow the main window's.
+    w.doSettingChanged();
+    EXPECT_EQ(w.mnuCopy->shortcut(), host.copyShortcut());
+    EXPECT_EQ(w.mnuMarkersetting->shortcut(), host.markerSettingShortcut());
+    w.mnuMarkersettingClick();
+    EXPECT_EQ(host.markerSettingCommands, 1);
+
+    const QString name = dir.filePath("m.dat");
+    window.reset();
+    EXPECT_EQ(openedFileList().windowOf(name), nullptr);
+    EXPECT_EQ(host.tableFrm, nullptr);
+}
+
+TEST_F(ChartCommands, FollowsActivationInTheMdiArea)
+{
+    QMdiArea area;
+    area.resize(1200, 800);
+    area.show();
+    auto *a =
+        new TfPelochildFrm(nullptr, loadMeasurement(traceOf(bumpyTrace(51)), dir, "a.dat"), &options, &host);
+    auto *b =
+        new TfPelochildFrm(nullptr, loadMeasurement(traceOf(bumpyTrace(51)), dir, "b.dat"), &options, &host);
+    QMdiSubWindow *subA = area.addSubWindow(a);
+    QMdiSubWindow *subB = area.addSubWindow(b);
+    subA->show();
+    subB->show();
+    area.setActiveSubWindow(subA);
+    area.setActiveSubWindow(subB);
+    ASSERT_GE(host.activated.size(), 2u);
+    EXPECT_EQ(host.activated.back(), b);
+    b->fsel = lvriTitle;
+    b->flvRender->items[lvriTitle].sel = true;
+    area.setActiveSubWindow(subA);
+    EXPECT_EQ(host.activated.back(), a);
+    EXPECT_EQ(b->fsel, lvriNone);
+    // Closing the sub-window frees the chart window.
+    const QString nameA = dir.filePath("a.dat");
+    subA->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(openedFileList().windowOf(nameA), nullptr);
+}
