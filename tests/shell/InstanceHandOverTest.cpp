@@ -1,0 +1,90 @@
+// Two real processes of the program: a later start hands its files to the first one and ends.
+#include "platform/IniFile.h"
+#include "platform/SingleInstance.h"
+#include "support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString viewer = QStringLiteral(LUMO_BINARY_DIR "/lumo-viewer");
+constexpr int generous = 120000; // ms; the machine may be busy
+
+// The program in a private folder: its own configuration and its own instance channel.
+QProcessEnvironment privateEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LUMO_VIEWER_HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+// Starts the program and waits until it has taken the name and listens.
+bool waitUntilListening(QProcess &process, const QString &socketPath)
+{
+    const QDeadlineTimer deadline(generous);
+    while (!deadline.hasExpired()) {
+        if (QFileInfo::exists(socketPath))
+            return true;
+        if (process.state() == QProcess::NotRunning)
+            return false;
+        process.waitForFinished(50);
+    }
+    return false;
+}
+
+TEST(InstanceHandOver, LaterStartHandsItsFilesToTheFirstAndEnds)
+{
+    ASSERT_TRUE(QFileInfo(viewer).isExecutable()) << "build lumo-viewer first: " << viewer.toStdString();
+    QTemporaryDir home;
+    const lumo::SingleInstance channel(home.path());
+    const QString feeder = lumo::test::sourcePath(QStringLiteral("samples/feeder-dtf.dat"));
+    const QString antenna = lumo::test::sourcePath(QStringLiteral("samples/antenna-vswr.dat"));
+
+    QProcess first;
+    first.setProcessEnvironment(privateEnvironment(home.path()));
+    first.start(viewer, {});
+    ASSERT_TRUE(waitUntilListening(first, channel.socketPath()))
+        << first.readAllStandardError().toStdString();
+
+    const struct {
+        const char *what;
+        QStringList arguments;
+    } laterStarts[] = {{"two files", {feeder, antenna}}, {"no arguments: activation only", {}}};
+    for (const auto &start : laterStarts) {
+        QProcess later;
+        later.setProcessEnvironment(privateEnvironment(home.path()));
+        later.start(viewer, start.arguments);
+        ASSERT_TRUE(later.waitForFinished(generous)) << start.what;
+        EXPECT_EQ(later.exitStatus(), QProcess::NormalExit) << start.what;
+        EXPECT_EQ(later.exitCode(), 0) << start.what;
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // A polite termination closes the first instance's window, which saves its configuration: the files the
+    // later start named were opened there, the last one on top.
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(generous));
+    EXPECT_EQ(first.exitCode(), 0);
+    const lumo::IniFile ini(home.filePath(QStringLiteral("config.ini")));
+    EXPECT_EQ(ini.readString(QStringLiteral("MRU"), QStringLiteral("0")), antenna);
+    EXPECT_EQ(ini.readString(QStringLiteral("MRU"), QStringLiteral("1")), feeder);
+    EXPECT_FALSE(ini.valueExists(QStringLiteral("MRU"), QStringLiteral("2")));
+
+    // With the first instance gone, the next start is the first instance itself.
+    QProcess next;
+    next.setProcessEnvironment(privateEnvironment(home.path()));
+    next.start(viewer, {});
+    ASSERT_TRUE(waitUntilListening(next, channel.socketPath()));
+    next.terminate();
+    ASSERT_TRUE(next.waitForFinished(generous));
+}
+
+} // namespace

@@ -1,0 +1,292 @@
+#include "platform/CopyDataFrame.h"
+#include "platform/IniFile.h"
+#include "render/TRenderOption.h"
+#include "shell/CopyData.h"
+#include "shell/ShellPaths.h"
+#include "shell/TfPeloViewerMainFrm.h"
+#include "shell/WindowArrangement.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// A main window in a private folder; errors are collected instead of shown.
+struct MainWindowFixture : ::testing::Test {
+    QTemporaryDir home;
+    lumo::ShellPaths paths = lumo::ShellPaths::inFolder(home.path());
+    QStringList errors;
+    std::unique_ptr<TfPeloViewerMainFrm> window;
+
+    TfPeloViewerMainFrm &start()
+    {
+        window = std::make_unique<TfPeloViewerMainFrm>(paths);
+        window->setErrorReporter([this](const QString &text) { errors << text; });
+        return *window;
+    }
+    // A copy of a sample measurement under a new name in the home folder.
+    QString sample(const QString &name, const char *source = "samples/feeder-dtf.dat")
+    {
+        const QString path = home.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::copy(lumo::test::sourcePath(QLatin1String(source)), path);
+        return path;
+    }
+    QStringList mru() const { return window->recentFiles().paths(); }
+};
+
+using ConfigTest = MainWindowFixture;
+using DocumentsTest = MainWindowFixture;
+using WindowMenuTest = MainWindowFixture;
+
+TEST_F(ConfigTest, FirstStartWithoutAnyFileWritesAndReadsTheDefaultText)
+{
+    ASSERT_FALSE(QFile::exists(paths.configFile));
+    ASSERT_FALSE(QFile::exists(paths.alternativeConfig));
+    TfPeloViewerMainFrm &w = start();
+    EXPECT_EQ(w.config(), paths.configFile);
+    const QByteArray written = readAll(paths.configFile);
+    ASSERT_FALSE(written.isEmpty());
+    QByteArray expected = lumo::defaultConfigText().toUtf8().replace("\r\n", "\n").replace("\n", "\r\n");
+    if (!expected.endsWith("\r\n"))
+        expected += "\r\n";
+    EXPECT_EQ(written, expected);
+    // The default text's sizes, not the records' own defaults.
+    EXPECT_EQ(w.renderOption().theme[rostBlack].title.size, 13);
+    EXPECT_TRUE(w.renderOption().ribbonMode);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(ConfigTest, FirstStartTakesThePerUserFile)
+{
+    const QString kept = sample("kept.dat");
+    writeText(paths.alternativeConfig, "[Config]\r\nmode=0\r\ntitlesize=21\r\n[MRU]\r\n0=" + kept.toUtf8() +
+                                           "\r\n1=" + home.filePath("gone.dat").toUtf8() + "\r\n");
+    TfPeloViewerMainFrm &w = start();
+    EXPECT_TRUE(QFile::exists(paths.configFile));
+    EXPECT_EQ(w.renderOption().theme[rostBlack].title.size, 21);
+    EXPECT_FALSE(w.renderOption().ribbonMode);
+    EXPECT_EQ(mru(), QStringList{kept});
+    const QByteArray written = readAll(paths.configFile);
+    EXPECT_TRUE(written.contains("titlesize=21"));
+    EXPECT_FALSE(written.contains("gone.dat"));
+}
+
+TEST_F(ConfigTest, StaleRecentFilesAreDroppedAndOldKeysStayUntilOverwritten)
+{
+    const QString a = sample("a.dat");
+    const QString b = sample("b.dat");
+    const QString missing = home.filePath("missing.dat");
+    QString upperA = a;
+    upperA.replace(QStringLiteral("a.dat"), QStringLiteral("A.DAT"));
+    writeText(paths.configFile, "[MRU]\n7=" + a.toUtf8() + "\n0=" + missing.toUtf8() + "\n1=" +
+                                    upperA.toUtf8() + "\n2=" + b.toUtf8() + "\n3=" + missing.toUtf8() + "\n");
+    TfPeloViewerMainFrm &w = start();
+    EXPECT_EQ(mru(), (QStringList{a, b}));
+    w.close();
+    const lumo::IniFile ini(paths.configFile);
+    const struct {
+        const char *key;
+        QString value;
+    } keys[] = {{"0", a}, {"1", b}, {"2", b}, {"3", missing}, {"7", a}};
+    for (const auto &k : keys)
+        EXPECT_EQ(ini.readString("MRU", k.key), k.value) << k.key;
+    // The next start reads the same two files again.
+    start();
+    EXPECT_EQ(mru(), (QStringList{a, b}));
+}
+
+TEST_F(ConfigTest, ShortcutsAreKeptInTheHotkeySection)
+{
+    writeText(paths.configFile, "[Hotkey]\nOpen=16464\nPrint=junk\n");
+    TfPeloViewerMainFrm &w = start();
+    const QAction *open = nullptr;
+    for (QAction *action : w.findChildren<QAction *>())
+        if (action->objectName() == QLatin1String("Action1"))
+            open = action;
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    w.close();
+    const lumo::IniFile ini(paths.configFile);
+    EXPECT_EQ(ini.readInteger("Hotkey", "Open", 0), 16464);
+    EXPECT_EQ(ini.readInteger("Hotkey", "Print", 0), 16464); // unparsable: the default Ctrl+P stays
+    EXPECT_EQ(ini.readInteger("Hotkey", "Save", 0), 16467);
+}
+
+TEST_F(ConfigTest, CaptionCarriesTheVersion)
+{
+    const QString title = start().windowTitle();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Lumo Viewer - "))) << title.toStdString();
+    EXPECT_EQ(title.mid(14).split(QLatin1Char('.')).size(), 4) << title.toStdString();
+}
+
+TEST_F(DocumentsTest, OpensMeasurementsAndRejectsOtherFiles)
+{
+    TfPeloViewerMainFrm &w = start();
+    const QString good = sample("good.dat");
+    const QString text = home.filePath("notes.dat");
+    writeText(text, "this is not a measurement");
+    const QString missing = home.filePath("missing.dat");
+    const QString later = sample("later.dat", "samples/antenna-vswr.dat");
+
+    EXPECT_TRUE(w.openFiles({text}));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Invaild file..") + text});
+    EXPECT_TRUE(mru().isEmpty());
+
+    errors.clear();
+    EXPECT_TRUE(w.openFiles({good}));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(mru(), QStringList{good});
+
+    // A file-system error ends the whole command: the file after it is not opened.
+    EXPECT_FALSE(w.openFiles({missing, later}));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(missing)) << errors[0].toStdString();
+    EXPECT_EQ(mru(), QStringList{good});
+}
+
+TEST_F(DocumentsTest, DropOfFoldersOpensMeasurementsBelowThemSkippingDotFolders)
+{
+    TfPeloViewerMainFrm &w = start();
+    const QString top = sample("drop/top.DAT");
+    const QString nested = sample("drop/sub/deeper/nested.dat", "samples/antenna-vswr.dat");
+    sample("drop/.hidden/skipped.dat");
+    writeText(home.filePath("drop/readme.txt"), "text");
+    const QString single = sample("single.dat");
+    w.WMDropFiles({home.filePath("drop"), home.filePath("drop/readme.txt"), single});
+    EXPECT_TRUE(errors.isEmpty());
+    QStringList opened = mru();
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened[0], single); // the folder's files first, then the single file
+    opened.sort();
+    QStringList expected = {top, nested, single};
+    expected.sort();
+    EXPECT_EQ(opened, expected);
+}
+
+TEST_F(DocumentsTest, CopyDataOpensTheNamedFiles)
+{
+    const QString a = sample("a.dat");
+    const QString b = sample("b.dat", "samples/antenna-vswr.dat");
+    const struct {
+        const char *what;
+        lumo::CopyDataMessage message;
+        QStringList opened; // recent files afterwards, newest first
+        int errors;
+    } cases[] = {
+        {"UTF-16, two files", {2, lumo::utf16Payload(a + "|" + b)}, {b, a}, 0},
+        {"code page text", {1, a.toLatin1()}, {a}, 0},
+        {"kind 7 is ignored", {7, a.toLatin1()}, {}, 0},
+        {"empty payload is ignored", {2, {}}, {}, 0},
+        {"blanks after the bar are trimmed", {2, lumo::utf16Payload(a + "|   " + b + "  ")}, {b, a}, 0},
+        // the path before the bar keeps its blank: that file does not exist, and the command stops there
+        {"blank before the bar stays", {2, lumo::utf16Payload(a + " |" + b)}, {}, 1},
+    };
+    for (const auto &c : cases) {
+        start();
+        errors.clear();
+        window->WMCopyData(c.message);
+        EXPECT_EQ(mru(), c.opened) << c.what;
+        EXPECT_EQ(errors.size(), c.errors) << c.what;
+    }
+}
+
+// Chart windows stand in as plain widgets in the MDI area: the menu and the arrangement only see sub-windows.
+QList<QMdiSubWindow *> addWindows(TfPeloViewerMainFrm &w, int count)
+{
+    QList<QMdiSubWindow *> subs;
+    for (int i = 0; i < count; ++i) {
+        auto *chart = new QWidget;
+        chart->setWindowTitle(QStringLiteral("chart%1.dat").arg(i + 1));
+        QMdiSubWindow *sub = w.mdiArea()->addSubWindow(chart);
+        sub->resize(300, 200);
+        sub->show();
+        subs << sub;
+    }
+    return subs;
+}
+
+QStringList menuTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions()) {
+        if (action->isVisible())
+            texts << action->text() + (action->isChecked() ? "*" : "") +
+                         (action->isEnabled() ? "" : " (off)");
+    }
+    return texts;
+}
+
+TEST_F(WindowMenuTest, ListsNoneOrEveryChartWindow)
+{
+    TfPeloViewerMainFrm &w = start();
+    w.resize(1200, 800);
+    w.show();
+    QMenu *menu = w.windowMenu();
+    emit menu->aboutToShow();
+    EXPECT_EQ(menuTexts(menu), (QStringList{"-Close", "C&lose (off)", "Close All (off)"}));
+
+    const QList<QMdiSubWindow *> subs = addWindows(w, 3);
+    w.mdiArea()->setActiveSubWindow(subs[1]);
+    emit menu->aboutToShow();
+    EXPECT_EQ(menuTexts(menu), (QStringList{"-Close", "C&lose", "Close All", "-Windows", "chart1.dat",
+                                            "chart2.dat*", "chart3.dat"}));
+    // Opening it again rebuilds the list instead of adding to it; choosing an entry activates its window.
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 7);
+    menu->actions()[6]->trigger();
+    EXPECT_EQ(w.mdiArea()->activeSubWindow(), subs[2]);
+}
+
+TEST_F(WindowMenuTest, ArrangesAndClosesChartWindows)
+{
+    TfPeloViewerMainFrm &w = start();
+    w.resize(1200, 800);
+    w.show();
+    const QList<QMdiSubWindow *> subs = addWindows(w, 3);
+    const QRect area = w.mdiArea()->viewport()->rect();
+    for (const auto &[tag, mode] :
+         {std::pair{1, lumo::TileMode::Horizontal}, std::pair{2, lumo::TileMode::Vertical}}) {
+        w.mnuCloseAll2Click(tag);
+        const QList<QRect> expected = lumo::tileRects(area, 3, mode);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(subs[i]->geometry(), expected[i]) << tag << " " << i;
+    }
+    w.mnuCloseAll2Click(0);
+    EXPECT_NE(subs[0]->pos(), subs[1]->pos());
+    w.mnuCloseAll2Click(99); // unknown tags do nothing
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 3);
+
+    w.mdiArea()->setActiveSubWindow(subs[0]);
+    w.mnuCloseAll2Click(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
+    w.mnuCloseAll2Click(4);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+}
+
+} // namespace
