@@ -11,7 +11,8 @@ namespace lumo {
 
 // Formats `value` with a printf format holding exactly one floating-point conversion ("%4.2f", "%6.1f",
 // "%.3f", "%8.6f", "%g", "%e", may be surrounded by text such as "%6.1f dB"). The decimal point of the
-// conversion's output becomes the locale's decimal separator; the surrounding text is kept as is.
+// conversion's output becomes the locale's decimal separator; the surrounding text is kept as is ("%%" is
+// a percent sign). Rounding is that of printf: the exact binary value, ties to even.
 QString formatFloat(const char *format, double value, const QLocale &locale = QLocale());
 
 // Parses a number written with the locale's decimal separator (no group separators); surrounding blanks are

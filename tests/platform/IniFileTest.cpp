@@ -1,0 +1,202 @@
+// The INI layer: case-insensitive names, integer forms, locale floats, section order, keeping unrelated
+// content, atomic saves.
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using lumo::IniFile;
+
+namespace {
+
+QString writeFile(const QTemporaryDir &dir, const QByteArray &content, const QString &name = "test.ini")
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+const QByteArray sample = "; settings\n"
+                          "[Config]\n"
+                          "Width = 640\n"
+                          "Colour=$00FF8000\n"
+                          "Mask=0x10\n"
+                          "Flag=1\n"
+                          "Name=\"  quoted  \"\n"
+                          "Ratio=0.25\n"
+                          "\n"
+                          "[CableIndexList]\n"
+                          "3=HFC33D\n"
+                          "1=HFC12D\n"
+                          "07=SEVEN\n"
+                          "bad line without equals\n"
+                          "# comment=ignored\n"
+                          "3=SECOND\n"
+                          "\n"
+                          "[config]\n"
+                          "Width=1\n";
+
+} // namespace
+
+TEST(IniFile, MatchesSectionsAndKeysWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    const IniFile ini(writeFile(dir, sample));
+    EXPECT_TRUE(ini.existed());
+    EXPECT_EQ(ini.readInteger("CONFIG", "width", 0), 640); // the first of two sections of that name
+    EXPECT_EQ(ini.readString("config", "NAME"), "  quoted  ");
+    EXPECT_TRUE(ini.sectionExists("cableindexlist"));
+    EXPECT_TRUE(ini.valueExists("Config", "FLAG"));
+    EXPECT_FALSE(ini.valueExists("Config", "Missing"));
+    EXPECT_EQ(ini.readString("Nowhere", "Width", "def"), "def");
+    EXPECT_EQ(ini.sections(), (QStringList{"Config", "CableIndexList"}));
+}
+
+TEST(IniFile, ReadsASectionInFileOrder)
+{
+    QTemporaryDir dir;
+    const IniFile ini(writeFile(dir, sample));
+    EXPECT_EQ(ini.readSectionValues("CableIndexList"),
+              (QStringList{"3=HFC33D", "1=HFC12D", "07=SEVEN", "3=SECOND"}));
+    EXPECT_EQ(ini.readSection("cableindexlist"), (QStringList{"3", "1", "07", "3"}));
+    EXPECT_EQ(ini.readString("CableIndexList", "3"), "HFC33D"); // the first of duplicate keys
+    EXPECT_TRUE(ini.readSectionValues("Missing").isEmpty());
+}
+
+TEST(IniFile, ReadsIntegersInDecimalAndHexadecimal)
+{
+    const std::pair<QString, std::optional<int>> cases[] = {
+        {"42", 42},
+        {" -17 ", -17},
+        {"+5", 5},
+        {"$FF", 255},
+        {"$ff", 255},
+        {"0x10", 16},
+        {"0XaB", 171},
+        {"$FFFFFFFF", -1},
+        {"-$10", -16},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"$100000000", std::nullopt},
+        {"", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1.5", std::nullopt},
+        {"FF", std::nullopt},
+    };
+    for (const auto &[text, expected] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(IniFile::parseInteger(text), expected);
+    }
+    QTemporaryDir dir;
+    const IniFile ini(writeFile(dir, sample));
+    EXPECT_EQ(ini.readInteger("Config", "Colour", 0), 0x00FF8000);
+    EXPECT_EQ(ini.readInteger("Config", "Mask", 0), 16);
+    EXPECT_EQ(ini.readInteger("Config", "Name", -3), -3);
+    EXPECT_TRUE(ini.readBool("Config", "Flag", false));
+    EXPECT_TRUE(ini.readBool("Config", "Mask", false));  // any nonzero integer
+    EXPECT_FALSE(ini.readBool("Config", "Name", false)); // not an integer: the default
+    EXPECT_TRUE(ini.readBool("Config", "Missing", true));
+}
+
+TEST(IniFile, FloatsUseTheLocaleSeparator)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "[S]\nDot=0.25\nComma=0,25\n");
+    const IniFile english(path, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(english.readFloat("S", "Dot", -1), 0.25);
+    EXPECT_EQ(english.readFloat("S", "Comma", -1), -1);
+    IniFile german(path, QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(german.readFloat("S", "Comma", -1), 0.25);
+    EXPECT_EQ(german.readFloat("S", "Dot", -1), -1);
+    german.writeFloat("S", "Written", 1234.5);
+    EXPECT_EQ(german.readString("S", "Written"), "1234,5");
+    EXPECT_EQ(german.readFloat("S", "Written", 0), 1234.5);
+}
+
+TEST(IniFile, WritesKeepUnrelatedContent)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "; head\r\n[A]\r\nx = 1 ; not a comment\r\n\r\n[B]\r\ny=2\r\n");
+    IniFile ini(path);
+    ini.writeInteger("a", "X", 5);    // replaces the line, keeps the key's spelling
+    ini.writeString("A", "new", "v"); // appended after the section's last line
+    ini.writeBool("C", "flag", true); // a new section at the end
+    ini.writeFloat("B", "f", 0.5);
+    EXPECT_TRUE(ini.isModified());
+    ASSERT_TRUE(ini.save()) << ini.errorString().toStdString();
+    EXPECT_EQ(readFile(path),
+              "; head\r\n[A]\r\nx=5\r\nnew=v\r\n\r\n[B]\r\ny=2\r\nf=0.5\r\n[C]\r\nflag=1\r\n");
+    EXPECT_FALSE(ini.isModified());
+
+    IniFile reread(path);
+    EXPECT_EQ(reread.readInteger("A", "x", 0), 5);
+    reread.eraseSection("a");
+    reread.deleteKey("B", "y");
+    ASSERT_TRUE(reread.save());
+    EXPECT_EQ(readFile(path), "; head\r\n[B]\r\nf=0.5\r\n[C]\r\nflag=1\r\n");
+}
+
+TEST(IniFile, ReadsSingleByteFilesAndMissingFiles)
+{
+    QTemporaryDir dir;
+    const IniFile ansi(writeFile(dir, "[S]\nName=Caf\xE9 \x80\n"));
+    EXPECT_EQ(ansi.readString("S", "Name"), QString::fromUtf8("Café €"));
+    const IniFile utf8(writeFile(dir, "\xEF\xBB\xBF[S]\nName=\xEA\xB0\x80\n", "u.ini"));
+    EXPECT_EQ(utf8.readString("s", "name"), QString::fromUtf8("가"));
+
+    IniFile missing(dir.filePath("new.ini"));
+    EXPECT_FALSE(missing.existed());
+    EXPECT_TRUE(missing.sections().isEmpty());
+    missing.writeString("S", "k", "v");
+    ASSERT_TRUE(missing.save());
+    EXPECT_EQ(readFile(dir.filePath("new.ini")), "[S]\nk=v\n");
+}
+
+TEST(IniFile, AFailedSaveReportsPathAndReasonAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString missingFolder = dir.filePath("no/such/folder.ini");
+    IniFile nowhere(missingFolder);
+    nowhere.writeString("S", "k", "v");
+    EXPECT_FALSE(nowhere.save());
+    EXPECT_TRUE(nowhere.errorString().startsWith(missingFolder + ": "))
+        << nowhere.errorString().toStdString();
+    EXPECT_GT(nowhere.errorString().size(), missingFolder.size() + 2);
+
+    const QByteArray old = "[Keep]\nk=old\n";
+    const QString path = writeFile(dir, old, "keep.ini");
+    IniFile ini(path);
+    ini.writeString("Big", "k", QString(20000, QLatin1Char('x')));
+
+    // A file size limit makes the write fail part way, like a full disk.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = ini.save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(ini.errorString().startsWith(path + ": "));
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"keep.ini"}));
+}
