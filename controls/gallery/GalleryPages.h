@@ -6,3 +6,4 @@ QWidget *createSideToolbarPage(QWidget *parent);
 QWidget *createFloatSpinEditPage(QWidget *parent);
 QWidget *createTabControlPage(QWidget *parent);
 QWidget *createGridPage(QWidget *parent);
+QWidget *createRibbonPage(QWidget *parent);

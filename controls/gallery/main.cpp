@@ -25,6 +25,7 @@ std::vector<GalleryPage> galleryPages()
         {"Float spin edit", createFloatSpinEditPage},
         {"Tab control", createTabControlPage},
         {"Grid", createGridPage},
+        {"Ribbon", createRibbonPage},
     };
 }
 
