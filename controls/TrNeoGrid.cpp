@@ -37,7 +37,14 @@ TrNeoGrid::TrNeoGrid(QWidget *parent) : TrCustomNeoGrid(parent)
 {
 }
 
-TrNeoGrid::~TrNeoGrid() = default;
+TrNeoGrid::~TrNeoGrid()
+{
+    // The editors die with the grid's widget part; they must not report back into the grid then.
+    if (m_edit)
+        m_edit->disconnect(this);
+    if (m_combo)
+        m_combo->disconnect(this);
+}
 
 // --- painting ---------------------------------------------------------------------------------------------
 
@@ -121,7 +128,7 @@ void TrNeoGrid::paintCell(QPainter &painter, int col, int row, const QRect &rect
             shifted = state.pressed;
             if (cell.fEnable)
                 textColor = di.EnabledColor;
-        } else if (cell.fCellType == gdctCombobox || cell.fCellType == gdctComboboxEdit) {
+        } else if (cell.fCellType == gdctCombobox) {
             content = lumo::drawGridComboFace(painter, rect, {cell.fEnable, hot, false})
                           .adjusted(kButtonInnerMargin - 1, 0, 0, 0);
         } else {

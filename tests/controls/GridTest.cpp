@@ -454,6 +454,24 @@ TEST_F(GridTest, EscapeRestoresTheTextAndStillRaisesExit)
     EXPECT_EQ(exits.size(), 1);
 }
 
+TEST_F(GridTest, ClickingAnotherCellLeavesTheEditorKeepingItsText)
+{
+    buildMarkerGrid(500, 400);
+    grid.activateWindow();
+    QApplication::processEvents();
+    CellEvents exits(grid, &TrNeoGrid::OnExtCtrlExit);
+    CellEvents buttons(grid, &TrNeoGrid::OnCellButtonClick);
+    click(4, 2);
+    ASSERT_TRUE(grid.inplaceEdit()->hasFocus());
+    type(grid.inplaceEdit(), QStringLiteral("7"));
+    click(6, 5);
+    EXPECT_FALSE(grid.isEditorShown());
+    EXPECT_EQ(grid.cellText(4, 2), QStringLiteral("7"));
+    ASSERT_EQ(exits.size(), 1);
+    EXPECT_EQ(exits[0].row, 2);
+    EXPECT_EQ(buttons.size(), 1) << "the click itself still reaches the button";
+}
+
 TEST_F(GridTest, HideEditorCancelsOrKeepsAndDoesNothingWithoutAnEditor)
 {
     buildMarkerGrid(500, 400);
