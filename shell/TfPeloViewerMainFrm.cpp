@@ -1,8 +1,14 @@
 #include "shell/TfPeloViewerMainFrm.h"
 
 #include "chart/OpenedFileList.h"
+#include "controls/ControlColor.h"
 #include "controls/ImageList.h"
 #include "controls/TSideToolbar.h"
+#include "controls/TabWindowList.h"
+#include "controls/TrNeoTabControl.h"
+#include "controls/TrRibbon.h"
+#include "controls/TrRibbonControl.h"
+#include "controls/TrRibbonPage.h"
 #include "measurement/TLVFile.h"
 #include "platform/CopyDataFrame.h"
 #include "shell/ActionTable.h"
@@ -51,6 +57,35 @@ QString captionWithVersion(const QString &caption)
     return caption + QStringLiteral(" - ") + parts.join(QLatin1Char('.'));
 }
 
+// The look of the window-list tab bar under the ribbon.
+void applyTabBarLook(TrNeoTabControl *tabs)
+{
+    using lumo::controlColor;
+    TrNeoTabControlDrawingInfo *di = tabs->DrawingInfo();
+    di->setStyle(ntcdDefault);
+    di->setTabMinWidth(64);
+    di->setTabMaxWidth(196);
+    di->setTabCloseBtnSize(16);
+    di->setTabDrawMarin(2);
+    di->setMarginTop(3);
+    di->setMarginLeft(8);
+    di->setMarginRight(8);
+    di->setMarginBottom(4);
+    di->setMarginTab(2);
+    di->setMDIButton(false);
+    di->setTabColor(controlColor(15263976));
+    di->setTabBorderColor(controlColor(12500670));
+    di->setTabSeperatorColor(controlColor(7500402));
+    di->setTabScrollbarColor(controlColor(13684944));
+    di->setTabBackgroundColor(controlColor(15263976));
+    di->setTabBackgroundHotColor(controlColor(16185078));
+    di->setTabBackgroundHotCloseColor(controlColor(13619151));
+    di->setTabBackgroundActivateColor(controlColor(16250871));
+    QFont symbols(QStringLiteral("Segoe MDL2 Assets"));
+    symbols.setPixelSize(15);
+    di->setSymbolFont(symbols);
+}
+
 } // namespace
 
 TfPeloViewerMainFrm::TfPeloViewerMainFrm(const lumo::ShellPaths &paths, QWidget *parent)
@@ -75,6 +110,7 @@ TfPeloViewerMainFrm::TfPeloViewerMainFrm(const lumo::ShellPaths &paths, QWidget 
     buildLayout();
     buildMenus();
     wireOwnActions();
+    wireOwnRibbonControls();
     // Commands hook: the ribbon pages and the command handlers are built here from MainCommands.
     FormCreate();
 }
@@ -88,15 +124,16 @@ void TfPeloViewerMainFrm::buildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    // Integration point: the ribbon bar of the control library takes this place.
-    rpRibbon = new QWidget(central);
+    rpRibbon = new TrRibbon(central);
     rpRibbon->setObjectName(QStringLiteral("rpRibbon"));
+    m_ribbon = lumo::buildRibbonPages(rpRibbon, {PngImageList1, PngImageList2, ilMarker});
+    rpRibbon->setRibbonHeight(ribbonHeight);
     rpRibbon->setFixedHeight(ribbonHeight);
     column->addWidget(rpRibbon);
 
-    // Integration point: the window-list tab control of the control library takes this place.
-    ntcWndListTab = new QWidget(central);
+    ntcWndListTab = new TrNeoTabControl(central);
     ntcWndListTab->setObjectName(QStringLiteral("ntcWndListTab"));
+    applyTabBarLook(ntcWndListTab);
     ntcWndListTab->setFixedHeight(tabBarHeight);
     column->addWidget(ntcWndListTab);
 
@@ -217,15 +254,38 @@ void TfPeloViewerMainFrm::wireOwnActions()
     }
 }
 
+void TfPeloViewerMainFrm::wireOwnRibbonControls()
+{
+    const lumo::MainRibbon &r = m_ribbon;
+    if (r.rcOpen) {
+        r.rcOpen->setPopupMenu(pmMRU);
+        connect(r.rcOpen, &TrRibbonControl::clicked, this, [this] { btnOpenClick(); });
+    }
+    if (r.rcClose)
+        connect(r.rcClose, &TrRibbonControl::clicked, this, [this] { btnCloseClick(); });
+    if (r.btnWindow)
+        r.btnWindow->setPopupMenu(mnuWindowsPopup);
+    for (TrRibbonControl *arrange : {r.btnCasecade, r.btnHorizontal, r.btnVertical}) {
+        if (arrange)
+            connect(arrange, &TrRibbonControl::clicked, this,
+                    [this](TrRibbonControl *sender) { mnuCloseAll2Click(sender->Tag()); });
+    }
+}
+
+void TfPeloViewerMainFrm::selectHomePage()
+{
+    rpRibbon->setTabIndex(ribbonHomeTab);
+}
+
 void TfPeloViewerMainFrm::FormCreate()
 {
-    // Commands hook: select ribbon tab 1 ("Home").
+    selectHomePage();
     fMru.clear();
     fConfig = m_paths.configFile;
     QString error;
     if (!lumo::bootstrapConfig(fConfig, m_paths.alternativeConfig, acMenu, &error))
         showError(error);
-    // Integration point: attachWindowList(ntcWndListTab).
+    attachWindowList(ntcWndListTab, m_mdiArea);
     setFormDPI(0);
     fRenderOption.init();
     loadConfig(fConfig);
@@ -365,7 +425,7 @@ void TfPeloViewerMainFrm::btnOpenClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     openFiles(dialog.selectedFiles());
-    // Commands hook: select ribbon tab 1 ("Home").
+    selectHomePage();
 }
 
 void TfPeloViewerMainFrm::pmMRUPopup()
@@ -389,7 +449,7 @@ void TfPeloViewerMainFrm::mruItemClick(int tag)
     // Integration point: with the chart window, an open file's window is shown instead:
     //   if (TfPelochildFrm *frm = openedFileList().windowOf(path)) showChartWindow(frm); else
     openFiles({path});
-    // Commands hook: select ribbon tab 1 ("Home").
+    selectHomePage();
 }
 
 void TfPeloViewerMainFrm::WMCopyData(const lumo::CopyDataMessage &message)
@@ -460,33 +520,32 @@ QWidget *TfPeloViewerMainFrm::activeChartWindow() const
 
 void TfPeloViewerMainFrm::subWindowActivated(QMdiSubWindow *window)
 {
-    // Integration point: syncWindowList(ntcWndListTab, false).
+    syncWindowList(ntcWndListTab, false);
     if (!window && m_mdiArea->subWindowList().isEmpty())
         QMetaObject::invokeMethod(this, &TfPeloViewerMainFrm::WMUser, Qt::QueuedConnection);
 }
 
 void TfPeloViewerMainFrm::mnuWindowsPopupPopup()
 {
-    // Integration point: the entries come from the tabs of ntcWndListTab; until then from the visible
-    // chart windows, which is what the tab bar lists.
     QList<lumo::WindowEntry> entries;
-    QWidget *active = activeChartWindow();
-    for (QWidget *window : chartWindows()) {
-        if (window->parentWidget() && window->parentWidget()->isVisible())
-            entries.append({window->windowTitle(), window == active});
+    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+    TrNeoTabControlCollection *tabs = ntcWndListTab->Tabs();
+    for (int i = 0; i < tabs->Count(); ++i) {
+        QObject *data = tabs->Items(i)->Data();
+        const bool isActive = active && (data == active || data == active->widget());
+        entries.append({tabs->Items(i)->Caption(), isActive});
     }
     m_windowMenu->refill(entries, [this](int tag) { windowItemClick(tag); });
 }
 
 void TfPeloViewerMainFrm::windowItemClick(int tag)
 {
-    QList<QWidget *> visible;
-    for (QWidget *window : chartWindows()) {
-        if (window->parentWidget() && window->parentWidget()->isVisible())
-            visible << window;
-    }
-    if (tag >= 0 && tag < visible.size())
-        showChartWindow(visible[tag]);
+    TrNeoTabControlItem *tab = ntcWndListTab->Tabs()->Items(tag);
+    QObject *data = tab ? tab->Data() : nullptr;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(data))
+        showChartWindow(sub->widget());
+    else if (auto *widget = qobject_cast<QWidget *>(data))
+        showChartWindow(widget);
 }
 
 void TfPeloViewerMainFrm::mnuCloseAll2Click(int tag)

@@ -11,11 +11,12 @@
 //     BuiltinIcons: the logic those use, each in its own file;
 //   - ActionTable and the command/sync code (MainCommands, RibbonPages): the ribbon pages' contents, the
 //     command handlers and childAct/childMarkersetChange. This class calls them through the hooks marked
-//     "commands hook" below and wires only the actions of its own commands (open, close, close all,
-//     cascade, tile horizontally, tile vertically).
+//     "commands hook" below and wires only the actions and ribbon controls of its own commands: open (with
+//     the recent-file drop-down), close, close all, the window drop-down, cascade and both tilings.
 #include "chart/ChartHost.h"
 #include "render/TRenderOption.h"
 #include "shell/RecentFileList.h"
+#include "shell/RibbonPages.h"
 #include "shell/ShellPaths.h"
 
 #include <QMainWindow>
@@ -33,6 +34,8 @@ class TLVFile;
 class TSideToolbar;
 class TSideToolbarItem;
 class TCustomSideToolbar;
+class TrNeoTabControl;
+class TrRibbon;
 
 namespace lumo {
 class ActionTable;
@@ -95,6 +98,9 @@ public:
     QMdiArea *mdiArea() const { return m_mdiArea; }
     QMenu *recentFileMenu() const { return pmMRU; }
     QMenu *windowMenu() const { return mnuWindowsPopup; }
+    TrRibbon *ribbon() const { return rpRibbon; }
+    const lumo::MainRibbon &ribbonControls() const { return m_ribbon; }
+    TrNeoTabControl *windowTabs() const { return ntcWndListTab; }
     lumo::ActionTable *actions() const { return acMenu; }
     lumo::ImageList *smallImages() const { return PngImageList1; }
     lumo::ImageList *largeImages() const { return PngImageList2; }
@@ -123,6 +129,8 @@ private:
     void buildSideToolbar();
     void buildMenus();
     void wireOwnActions();
+    void wireOwnRibbonControls();
+    void selectHomePage();
     void stbMenuItemClick(TSideToolbarItem *item);
     void showError(const QString &text);
     void createChartWindow(std::unique_ptr<TLVFile> lv);
@@ -136,8 +144,9 @@ private:
     TRenderOption fRenderOption;
 
     lumo::ShellPaths m_paths;
-    QWidget *rpRibbon = nullptr;      // integration point: the ribbon bar, 125 high
-    QWidget *ntcWndListTab = nullptr; // integration point: the window-list tab control, 36 high
+    TrRibbon *rpRibbon = nullptr;
+    lumo::MainRibbon m_ribbon; // the ribbon's pages and controls
+    TrNeoTabControl *ntcWndListTab = nullptr;
     TSideToolbar *stbMenu = nullptr;
     QStatusBar *rStatusBar1 = nullptr;
     QMdiArea *m_mdiArea = nullptr;

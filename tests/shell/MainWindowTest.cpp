@@ -1,3 +1,6 @@
+#include "controls/TrRibbon.h"
+#include "controls/TrRibbonControl.h"
+#include "controls/TrRibbonPage.h"
 #include "platform/CopyDataFrame.h"
 #include "platform/IniFile.h"
 #include "render/TRenderOption.h"
@@ -287,6 +290,33 @@ TEST_F(WindowMenuTest, ArrangesAndClosesChartWindows)
     w.mnuCloseAll2Click(4);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentsTest, RibbonOpenDropDownListsRecentFiles)
+{
+    TfPeloViewerMainFrm &w = start();
+    ASSERT_NE(w.ribbonControls().rcOpen, nullptr);
+    EXPECT_EQ(w.ribbonControls().rcOpen->PopupMenu(), w.recentFileMenu());
+    EXPECT_EQ(w.ribbonControls().btnWindow->PopupMenu(), w.windowMenu());
+    const QString a = sample("R&D/a.dat");
+    const QString b = sample("b.dat", "samples/antenna-vswr.dat");
+    ASSERT_TRUE(w.openFiles({a, b}));
+    QMenu *menu = w.recentFileMenu();
+    for (int round = 0; round < 2; ++round) { // refilled, not appended to, each time it opens
+        emit menu->aboutToShow();
+        ASSERT_EQ(menu->actions().size(), 2);
+        EXPECT_EQ(menu->actions()[0]->text(), b);
+        EXPECT_EQ(menu->actions()[1]->text(), QString(a).replace("&", "&&"));
+    }
+    // Choosing an entry opens it again (here: moves it to the top) and shows the "Home" page.
+    w.ribbon()->setTabIndex(0);
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(mru().first(), a);
+    EXPECT_EQ(w.ribbon()->TabIndex(), 1);
 }
 
 } // namespace
