@@ -348,6 +348,10 @@ bool TrRibbon::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
+    if (event->type() == QEvent::ChildAdded && m_mdiArea && watched == m_mdiArea->viewport()) {
+        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child && child->isWidgetType())
+            child->installEventFilter(this);
+    }
     if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Close ||
         event->type() == QEvent::Hide || event->type() == QEvent::Show) {
         if (qobject_cast<QMdiSubWindow *>(watched)) {
@@ -364,8 +368,10 @@ void TrRibbon::setMdiArea(QMdiArea *area)
 {
     if (area == m_mdiArea)
         return;
-    if (m_mdiArea)
+    if (m_mdiArea) {
         disconnect(m_mdiArea, nullptr, this, nullptr);
+        m_mdiArea->viewport()->removeEventFilter(this);
+    }
     m_mdiArea = area;
     watchMdiArea();
     layoutTabs();
@@ -384,6 +390,8 @@ void TrRibbon::watchMdiArea()
     });
     for (QMdiSubWindow *w : m_mdiArea->subWindowList())
         w->installEventFilter(this);
+    // children added later are watched from the moment they join the area
+    m_mdiArea->viewport()->installEventFilter(this);
 }
 
 QMdiSubWindow *TrRibbon::activeChild() const

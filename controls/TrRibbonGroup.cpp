@@ -1,6 +1,7 @@
 #include "controls/TrRibbonGroup.h"
 
 #include "controls/RibbonLayout.h"
+#include "controls/RibbonVisibility.h"
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonPage.h"
 
@@ -98,7 +99,7 @@ void TrRibbonGroup::alignControls(bool force)
     std::vector<lumo::GroupItem> items;
     for (QObject *o : children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow() || w->isHidden())
+        if (!w || w->isWindow() || !lumo::showUnlessHidden(w))
             continue;
         lumo::GroupItem it;
         if (auto *rc = qobject_cast<TrRibbonControl *>(w)) {

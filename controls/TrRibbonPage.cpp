@@ -1,6 +1,7 @@
 #include "controls/TrRibbonPage.h"
 
 #include "controls/RibbonLayout.h"
+#include "controls/RibbonVisibility.h"
 #include "controls/TrRibbonGroup.h"
 #include "controls/TrRibbonGroupScrollButton.h"
 
@@ -82,7 +83,7 @@ std::vector<TrRibbonGroup *> TrRibbonPage::groups() const
     std::vector<TrRibbonGroup *> out;
     for (QObject *o : children()) {
         auto *g = qobject_cast<TrRibbonGroup *>(o);
-        if (g && !g->isHidden())
+        if (g && lumo::showUnlessHidden(g))
             out.push_back(g);
     }
     std::stable_sort(out.begin(), out.end(),
