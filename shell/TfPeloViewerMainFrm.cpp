@@ -1,6 +1,7 @@
 #include "shell/TfPeloViewerMainFrm.h"
 
 #include "chart/OpenedFileList.h"
+#include "chart/TfPelochildFrm.h"
 #include "controls/ControlColor.h"
 #include "controls/ImageList.h"
 #include "controls/TSideToolbar.h"
@@ -394,9 +395,13 @@ bool TfPeloViewerMainFrm::openFiles(const QStringList &paths)
 
 void TfPeloViewerMainFrm::createChartWindow(std::unique_ptr<TLVFile> lv)
 {
-    // Integration point: the chart window takes the measurement here:
-    //   auto *frm = new TfPelochildFrm(this, lv.release(), &fRenderOption); m_mdiArea->addSubWindow(frm) ...
-    Q_UNUSED(lv);
+    // The chart window takes the measurement; its sub-window deletes it when closed.
+    auto *frm = new TfPelochildFrm(nullptr, std::move(lv), &fRenderOption, this);
+    QMdiSubWindow *sub = m_mdiArea->addSubWindow(frm);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Commands hook: onMarkerSel goes to markerSelected of the sync code.
+    sub->show();
+    m_mdiArea->setActiveSubWindow(sub);
 }
 
 void TfPeloViewerMainFrm::showChartWindow(QWidget *window)
@@ -446,9 +451,10 @@ void TfPeloViewerMainFrm::mruItemClick(int tag)
     if (tag < 0 || tag >= fMru.count())
         return;
     const QString path = fMru.at(tag);
-    // Integration point: with the chart window, an open file's window is shown instead:
-    //   if (TfPelochildFrm *frm = openedFileList().windowOf(path)) showChartWindow(frm); else
-    openFiles({path});
+    if (TfPelochildFrm *frm = openedFileList().windowOf(path))
+        showChartWindow(frm);
+    else
+        openFiles({path});
     selectHomePage();
 }
 

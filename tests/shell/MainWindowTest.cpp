@@ -21,6 +21,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Readable QString values in failure messages.
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -171,6 +177,28 @@ TEST_F(DocumentsTest, OpensMeasurementsAndRejectsOtherFiles)
     EXPECT_EQ(mru(), QStringList{good});
 }
 
+TEST_F(DocumentsTest, OpeningAnOpenFileAgainDoesNothing)
+{
+    TfPeloViewerMainFrm &w = start();
+    w.show();
+    const QString a = sample("dir/a.dat");
+    const QString b = sample("dir/b.dat", "samples/antenna-vswr.dat");
+    ASSERT_TRUE(w.openFiles({a, b}));
+    ASSERT_EQ(w.chartWindows().size(), 2);
+    QWidget *active = w.activeChartWindow();
+    EXPECT_EQ(active, w.chartWindows()[1]);
+    QString otherCase = a;
+    otherCase.replace(QStringLiteral("/dir/a.dat"), QStringLiteral("/DIR/A.DAT"));
+    for (const QString &again : {a, otherCase}) {
+        EXPECT_TRUE(w.openFiles({again}));
+        EXPECT_EQ(w.chartWindows().size(), 2);
+        EXPECT_EQ(w.activeChartWindow(), active); // not even activated
+        EXPECT_EQ(mru(), (QStringList{b, a}));
+    }
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(w.chartWindows()[0]->windowTitle(), QStringLiteral("a.dat"));
+}
+
 TEST_F(DocumentsTest, DropOfFoldersOpensMeasurementsBelowThemSkippingDotFolders)
 {
     TfPeloViewerMainFrm &w = start();
@@ -285,10 +313,10 @@ TEST_F(WindowMenuTest, ArrangesAndClosesChartWindows)
 
     w.mdiArea()->setActiveSubWindow(subs[0]);
     w.mnuCloseAll2Click(3);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 2);
     w.mnuCloseAll2Click(4);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
 }
 
@@ -312,11 +340,24 @@ TEST_F(DocumentsTest, RibbonOpenDropDownListsRecentFiles)
         EXPECT_EQ(menu->actions()[0]->text(), b);
         EXPECT_EQ(menu->actions()[1]->text(), QString(a).replace("&", "&&"));
     }
-    // Choosing an entry opens it again (here: moves it to the top) and shows the "Home" page.
+    // Choosing the entry of an open file shows its window, restored, and the "Home" page.
+    ASSERT_EQ(w.chartWindows().size(), 2);
+    QWidget *windowOfA = w.chartWindows()[0];
+    windowOfA->parentWidget()->showMinimized();
     w.ribbon()->setTabIndex(0);
     menu->actions()[1]->trigger();
-    EXPECT_EQ(mru().first(), a);
+    EXPECT_EQ(w.activeChartWindow(), windowOfA);
+    EXPECT_FALSE(windowOfA->parentWidget()->isMinimized());
+    EXPECT_EQ(mru(), (QStringList{b, a}));
     EXPECT_EQ(w.ribbon()->TabIndex(), 1);
+    // Closed, the same entry opens the file again in a new window.
+    windowOfA->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w.chartWindows().size(), 1);
+    emit menu->aboutToShow();
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(w.chartWindows().size(), 2);
+    EXPECT_EQ(mru(), (QStringList{a, b}));
 }
 
 } // namespace
