@@ -5,5 +5,6 @@ class QWidget;
 QWidget *createSideToolbarPage(QWidget *parent);
 QWidget *createFloatSpinEditPage(QWidget *parent);
 QWidget *createTabControlPage(QWidget *parent);
+QWidget *createPopupMenuPage(QWidget *parent);
 QWidget *createGridPage(QWidget *parent);
 QWidget *createRibbonPage(QWidget *parent);

@@ -1,5 +1,6 @@
 // The control gallery: every control of the library in a real window, one page per control, to try by hand.
 // Options: --page N selects a page; --screenshot FILE saves the window once shown and quits.
+#include "controls/PopupMenuStyle.h"
 #include "controls/gallery/GalleryPages.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ std::vector<GalleryPage> galleryPages()
         {"Side toolbar", createSideToolbarPage},
         {"Float spin edit", createFloatSpinEditPage},
         {"Tab control", createTabControlPage},
+        {"Popup menu", createPopupMenuPage},
         {"Grid", createGridPage},
         {"Ribbon", createRibbonPage},
     };
@@ -47,6 +49,10 @@ int main(int argc, char *argv[])
     parser.addOption(pageOption);
     parser.addOption(shotOption);
     parser.process(app);
+
+    // The program's menu look, on for every menu of the application, as the main window does when shown.
+    installPopupStyle(nullptr);
+    setPopupStyle(true, true);
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Lumo Viewer control gallery"));
