@@ -205,7 +205,7 @@ public:
     // Index of the item under the pointer, -1 for none.
     int HotIndex() const { return m_hotIndex; }
     // Scales ExpandSize, the symbol font size, ItemWidth and ItemHeight by newDpi / oldDpi (rounded).
-    void changeScale(int newDpi, int oldDpi);
+    Q_INVOKABLE void changeScale(int newDpi, int oldDpi);
     // The first visible item under the point; with `clickable`, only enabled items that are not labels.
     int itemAtPoint(const QPoint &pt, bool clickable) const;
 

@@ -231,7 +231,7 @@ public:
     // Scrolls so that the tab lies inside the strip (uses the rectangles of the last layout).
     void makeVisible(int tabIndex);
     // Scales sizes, margins (not TabDrawMarin), the close and window button sizes and the symbol font.
-    void changeScale(int newDpi, int oldDpi);
+    Q_INVOKABLE void changeScale(int newDpi, int oldDpi);
     // The multiple-document area whose maximised child the window buttons act on (optional).
     QMdiArea *MdiArea() const { return m_mdiArea; }
     void setMdiArea(QMdiArea *area);

@@ -1,0 +1,56 @@
+// Scaling a form to another density: children, fonts and the controls' own settings follow.
+#include "controls/TSideToolbar.h"
+#include "platform/DpiServices.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Swaps the process's DPI platform for the test and puts it back.
+class PlatformSwap {
+public:
+    explicit PlatformSwap(lumo::DpiPlatform replacement) : m_saved(lumo::dpiPlatform())
+    {
+        lumo::dpiPlatform() = std::move(replacement);
+    }
+    ~PlatformSwap() { lumo::dpiPlatform() = m_saved; }
+
+private:
+    lumo::DpiPlatform m_saved;
+};
+
+} // namespace
+
+TEST(FormScaling, ScaleFormMovesChildrenFontsAndOwnControls)
+{
+    QWidget form;
+    form.resize(400, 300);
+    auto *label = new QLabel("x", &form);
+    QFont f = label->font();
+    f.setPixelSize(12);
+    label->setFont(f);
+    label->setGeometry(10, 20, 100, 30);
+    auto *bar = new TSideToolbar(&form);
+    bar->setGeometry(300, 0, 48, 300);
+
+    scaleFormToDPI(&form, 96); // the present density: nothing
+    EXPECT_EQ(label->geometry(), QRect(10, 20, 100, 30));
+
+    scaleFormToDPI(&form, 144);
+    EXPECT_EQ(lumo::formPixelsPerInch(&form), 144);
+    EXPECT_EQ(form.size(), QSize(600, 450));
+    EXPECT_EQ(label->geometry(), QRect(15, 30, 150, 45));
+    EXPECT_EQ(label->font().pixelSize(), 18);
+    EXPECT_EQ(bar->DrawingInfo()->ItemHeight(), 72);
+    EXPECT_EQ(bar->DrawingInfo()->ItemWidth(), 72);
+    EXPECT_EQ(bar->ExpandSize(), 192);
+    EXPECT_EQ(bar->DrawingInfo()->SymbolFont().pixelSize(), 24);
+
+    // 0 on a platform without the per-window function scales back to 96.
+    PlatformSwap none{lumo::DpiPlatform{}};
+    scaleFormToDPI(&form, 0);
+    EXPECT_EQ(lumo::formPixelsPerInch(&form), 96);
+    EXPECT_EQ(label->geometry(), QRect(10, 20, 100, 30));
+    EXPECT_EQ(bar->DrawingInfo()->ItemHeight(), 48);
+}
