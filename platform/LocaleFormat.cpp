@@ -36,12 +36,12 @@ struct Conversion {
     char kind = 'f';
 };
 
-Conversion parseConversion(const QString &spec)
+Conversion parseConversion(const QString &text)
 {
     Conversion c;
     int i = 1; // after '%'
-    for (; i < spec.size(); ++i) {
-        const QChar ch = spec[i];
+    for (; i < text.size(); ++i) {
+        const QChar ch = text[i];
         if (ch == QLatin1Char('-'))
             c.leftAlign = true;
         else if (ch == QLatin1Char('+'))
@@ -54,16 +54,16 @@ Conversion parseConversion(const QString &spec)
             break;
     }
     int width = 0;
-    for (; i < spec.size() && spec[i].isDigit(); ++i)
-        width = std::min(width * 10 + spec[i].digitValue(), 1000);
+    for (; i < text.size() && text[i].isDigit(); ++i)
+        width = std::min(width * 10 + text[i].digitValue(), 1000);
     c.width = width;
-    if (i < spec.size() && spec[i] == QLatin1Char('.')) {
+    if (i < text.size() && text[i] == QLatin1Char('.')) {
         int precision = 0;
-        for (++i; i < spec.size() && spec[i].isDigit(); ++i)
-            precision = std::min(precision * 10 + spec[i].digitValue(), 100);
+        for (++i; i < text.size() && text[i].isDigit(); ++i)
+            precision = std::min(precision * 10 + text[i].digitValue(), 100);
         c.precision = precision;
     }
-    c.kind = spec.back().toLatin1();
+    c.kind = text.back().toLatin1();
     return c;
 }
 
