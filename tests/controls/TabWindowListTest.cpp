@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -105,7 +106,7 @@ TEST(TabWindowList, ClickingATabShowsItsChildAndTheCrossClosesIt)
 {
     Frame f;
     QMdiSubWindow *a = f.addChild("a.dat");
-    QMdiSubWindow *b = f.addChild("b.dat");
+    QPointer<QMdiSubWindow> b = f.addChild("b.dat"); // closing deletes it
     settle();
     f.tabs->layoutTabs();
     a->showMinimized();
@@ -124,7 +125,8 @@ TEST(TabWindowList, ClickingATabShowsItsChildAndTheCrossClosesIt)
     mouseClick(f.tabs, cross);
     settle();
     EXPECT_EQ(f.captions(), (QStringList{"a.dat"}));
-    EXPECT_TRUE(b->isHidden() || !f.area->subWindowList().contains(b));
+    EXPECT_TRUE(b.isNull() || b->isHidden());
+    EXPECT_FALSE(f.area->subWindowList().contains(b.data()));
 }
 
 TEST(TabWindowList, ScrollStepBringsAChildInByItsNearOrFarEdge)
