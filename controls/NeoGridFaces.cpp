@@ -1,4 +1,5 @@
 #include "controls/NeoGridFaces.h"
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygon>
@@ -97,6 +98,70 @@ QColor fillGridFixedCell(QPainter &painter, const QRect &rect, TrGridDrawInfoFix
         painter.fillRect(rect, backColor);
         return fontColor;
     }
+}
+
+void drawGridCellContent(QPainter &painter, const QRect &cell, const QRect &area,
+                         const GridCellContent &content, const QFont &font, const QColor &textColor,
+                         bool shifted)
+{
+    constexpr int kImageTextGap = 4;
+    painter.save();
+    painter.setClipRect(cell, Qt::IntersectClip);
+    painter.setFont(font);
+    const QPixmap &image = content.image;
+    const int textWidth = content.text.isEmpty() ? 0 : QFontMetrics(font).horizontalAdvance(content.text);
+    const int imageWidth = image.isNull() ? 0 : int(image.width() / image.devicePixelRatio());
+    const int imageHeight = image.isNull() ? 0 : int(image.height() / image.devicePixelRatio());
+    const int gap = (imageWidth > 0 && textWidth > 0) ? kImageTextGap : 0;
+    const int block = imageWidth + gap + textWidth;
+    const QRect box = (imageWidth > area.width() || imageHeight > area.height()) ? cell : area;
+    const QPoint shift = shifted ? QPoint(1, 1) : QPoint(0, 0);
+    int x = box.left();
+    if (content.alignment & Qt::AlignRight)
+        x = box.right() + 1 - block;
+    else if (content.alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - block) / 2;
+    if (imageWidth > 0) {
+        int y = box.top() + (box.height() - imageHeight) / 2;
+        if (content.vAlignment & Qt::AlignTop)
+            y = box.top();
+        else if (content.vAlignment & Qt::AlignBottom)
+            y = box.bottom() + 1 - imageHeight;
+        painter.drawPixmap(QPoint(x, y) + shift, image);
+    }
+    if (textWidth > 0) {
+        const QRect text = area.translated(shift);
+        Qt::Alignment vertical = content.vAlignment & Qt::AlignVertical_Mask;
+        if (!vertical)
+            vertical = Qt::AlignVCenter;
+        const int wrap = content.multiLine ? Qt::TextWordWrap : Qt::TextSingleLine;
+        painter.setPen(textColor);
+        if (block > area.width()) {
+            // too wide: the text takes the area as the cell aligns it, and is clipped there
+            painter.drawText(text, int((content.alignment & Qt::AlignHorizontal_Mask) | vertical) | wrap,
+                             content.text);
+        } else {
+            const int left = x + shift.x() + imageWidth + gap;
+            painter.drawText(QRect(left, text.top(), std::max(0, text.right() + 1 - left), text.height()),
+                             int(Qt::AlignLeft | vertical) | wrap, content.text);
+        }
+    }
+    painter.restore();
+}
+
+void drawGridCellBorders(QPainter &painter, const QRect &cell, Qt::Edges sides, int size, const QColor &color)
+{
+    if (size <= 0 || !sides)
+        return;
+    const QRect outer = cell.adjusted(-size, -size, size, size);
+    if (sides & Qt::TopEdge)
+        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), size), color);
+    if (sides & Qt::BottomEdge)
+        painter.fillRect(QRect(outer.left(), cell.bottom() + 1, outer.width(), size), color);
+    if (sides & Qt::LeftEdge)
+        painter.fillRect(QRect(outer.left(), outer.top(), size, outer.height()), color);
+    if (sides & Qt::RightEdge)
+        painter.fillRect(QRect(cell.right() + 1, outer.top(), size, outer.height()), color);
 }
 
 } // namespace lumo

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kButtonInnerMargin = 4;
-constexpr int kImageTextGap = 4;
 
 bool isButtonKind(TrGridDataCellType t)
 {
@@ -137,69 +136,13 @@ void TrNeoGrid::paintCell(QPainter &painter, int col, int row, const QRect &rect
         if (!cell.fEnable)
             textColor = di.DisabledColor;
     }
-    if (shifted)
-        content.translate(1, 1);
 
-    // Content: the image and the text as one block, aligned as the cell says, clipped to the cell.
-    painter.save();
-    painter.setClipRect(rect, Qt::IntersectClip);
     QPixmap image;
     if (const lumo::ImageList *images = ImageList(); images && images->isValidIndex(cell.fImgIndex))
         image = cell.fEnable ? images->image(cell.fImgIndex) : images->greyed(cell.fImgIndex);
-    painter.setFont(font);
-    const QFontMetrics fm(font);
-    const int textWidth = cell.fStr.isEmpty() ? 0 : fm.horizontalAdvance(cell.fStr);
-    const int imageWidth = image.isNull() ? 0 : int(image.width() / image.devicePixelRatio());
-    const int imageHeight = image.isNull() ? 0 : int(image.height() / image.devicePixelRatio());
-    const int gap = (imageWidth > 0 && textWidth > 0) ? kImageTextGap : 0;
-    const int block = imageWidth + gap + textWidth;
-    // Content wider than its area (a large icon in a narrow button) is centred on the whole cell instead.
-    const QRect area = (imageWidth > content.width() || imageHeight > content.height()) ? rect : content;
-    int x = area.left();
-    if (cell.fAlignment & Qt::AlignRight)
-        x = area.right() + 1 - block;
-    else if (cell.fAlignment & Qt::AlignHCenter)
-        x = area.left() + (area.width() - block) / 2;
-    if (imageWidth > 0) {
-        int y = area.top() + (area.height() - imageHeight) / 2;
-        if (cell.fVAlignment & Qt::AlignTop)
-            y = area.top();
-        else if (cell.fVAlignment & Qt::AlignBottom)
-            y = area.bottom() + 1 - imageHeight;
-        painter.drawPixmap(x + (shifted && area == rect ? 1 : 0), y + (shifted && area == rect ? 1 : 0),
-                           image);
-    }
-    if (textWidth > 0) {
-        const int textLeft = x + imageWidth + gap;
-        QRect textRect(textLeft, content.top(), std::max(0, content.right() + 1 - textLeft),
-                       content.height());
-        if (block > content.width())
-            textRect = content; // too wide: let the text take the area and be clipped there
-        Qt::Alignment vertical = cell.fVAlignment & Qt::AlignVertical_Mask;
-        if (!vertical)
-            vertical = Qt::AlignVCenter;
-        const int flags =
-            int((block > content.width() ? (cell.fAlignment & Qt::AlignHorizontal_Mask) : Qt::AlignLeft) |
-                vertical) |
-            (cell.bMultiLine ? Qt::TextWordWrap : Qt::TextSingleLine);
-        painter.setPen(textColor);
-        painter.drawText(textRect, flags, cell.fStr);
-    }
-    painter.restore();
-
-    // Cell borders lie in the gaps around the cell.
-    const int cb = di.CellBorderSize;
-    if (cb > 0 && cell.fBorder) {
-        const QRect outer = rect.adjusted(-cb, -cb, cb, cb);
-        if (cell.fBorder & Qt::TopEdge)
-            painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), cb), di.BorderColor);
-        if (cell.fBorder & Qt::BottomEdge)
-            painter.fillRect(QRect(outer.left(), rect.bottom() + 1, outer.width(), cb), di.BorderColor);
-        if (cell.fBorder & Qt::LeftEdge)
-            painter.fillRect(QRect(outer.left(), outer.top(), cb, outer.height()), di.BorderColor);
-        if (cell.fBorder & Qt::RightEdge)
-            painter.fillRect(QRect(rect.right() + 1, outer.top(), cb, outer.height()), di.BorderColor);
-    }
+    const lumo::GridCellContent what{image, cell.fStr, cell.fAlignment, cell.fVAlignment, cell.bMultiLine};
+    lumo::drawGridCellContent(painter, rect, content, what, font, textColor, shifted);
+    lumo::drawGridCellBorders(painter, rect, cell.fBorder, di.CellBorderSize, di.BorderColor);
 }
 
 void TrNeoGrid::paintFrame(QPainter &painter) const
