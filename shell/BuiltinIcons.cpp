@@ -263,6 +263,24 @@ QImage drawMarkerIcon(QChar kind, int number, int size)
     });
 }
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        icon.addPixmap(QPixmap::fromImage(paintIcon(size, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x17, 0x6f, 0x7a));
+            p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+            p.setPen(line(Qt::white, 2.2));
+            const QPointF trace[] = {{5, 24}, {10, 21}, {13, 23}, {16, 7}, {19, 22}, {23, 19}, {27, 24}};
+            p.drawPolyline(trace, 7);
+            p.setPen(line(QColor(0xff, 0xc1, 0x07), 1.6));
+            p.drawLine(QPointF(5, 12), QPointF(27, 12));
+        })));
+    }
+    return icon;
+}
+
 QStringList smallIconNames()
 {
     QStringList names;

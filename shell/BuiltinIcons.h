@@ -1,5 +1,6 @@
 #pragma once
 // The program's own icons, drawn at start-up: the 16 x 16 and 32 x 32 command icons and the marker icons.
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,9 @@ const QStringList &commandIconNames();
 QImage drawCommandIcon(const QString &name, int size);
 // One marker icon: kind 'd' (delta), 'm' (normal) or 'o' (off) with number 1 to 15.
 QImage drawMarkerIcon(QChar kind, int number, int size);
+
+// The program's own icon (windows, task bar) in several sizes.
+QIcon programIcon();
 
 // The names of the three lists in index order: "16_<name>", "32_<name>", and "32_d1".."32_d15",
 // "32_m1".."32_m15", "32_o1".."32_o15", "32_pre_peak", "32_peak", "32_next_peak".

@@ -5,6 +5,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
 #include "shell/AdminElevated.h"
+#include "shell/BuiltinIcons.h"
 #include "shell/CopyData.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"
@@ -46,6 +47,7 @@ int runViewer(int argc, char **argv)
             return 0;
     }
 
+    QApplication::setWindowIcon(programIcon());
     TfPeloViewerMainFrm window(paths);
     // Integration point: the hidden marker table window is created here and handed to the main window.
     instance.listen([&window](quint32 dwData, const QByteArray &payload) {

@@ -397,10 +397,15 @@ void TfPeloViewerMainFrm::createChartWindow(std::unique_ptr<TLVFile> lv)
 {
     // The chart window takes the measurement; its sub-window deletes it when closed.
     auto *frm = new TfPelochildFrm(nullptr, std::move(lv), &fRenderOption, this);
+    const QSize client = frm->size();
+    const int open = int(m_mdiArea->subWindowList().size());
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(frm);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // Commands hook: onMarkerSel goes to markerSelected of the sync code.
     sub->show();
+    // The window opens at its design client size plus the frame.
+    sub->resize(client + (sub->size() - frm->size()));
+    sub->move(lumo::newWindowPosition(m_mdiArea->viewport()->size(), sub->size(), open));
     m_mdiArea->setActiveSubWindow(sub);
 }
 

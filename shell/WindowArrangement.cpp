@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace lumo {
@@ -45,6 +46,15 @@ QList<QRect> tileRects(const QRect &area, int count, TileMode mode)
         placed += inLine;
     }
     return rects;
+}
+
+QPoint newWindowPosition(const QSize &area, const QSize &window, int count, int step)
+{
+    const int roomX = area.width() - window.width();
+    const int roomY = area.height() - window.height();
+    const int steps = std::max(1, std::min(roomX, roomY) / step + 1);
+    const int k = std::max(0, count) % steps;
+    return QPoint(k * step, k * step);
 }
 
 void cascadeWindows(QMdiArea *area)

@@ -2,7 +2,9 @@
 // Arranging the chart windows of the main window: cascade, and tiling one above another (horizontal) or side
 // by side (vertical).
 #include <QList>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QMdiArea;
 
@@ -15,6 +17,10 @@ enum class TileMode { Horizontal, Vertical };
 // (vertical) each hold a near-equal share, the later ones the larger. Together the places cover the area
 // exactly without overlapping.
 QList<QRect> tileRects(const QRect &area, int count, TileMode mode);
+
+// Where a new window of the given size goes when count windows are open already: one caption step further
+// down and right per window, starting again at the corner when the next step would leave the area.
+QPoint newWindowPosition(const QSize &area, const QSize &window, int count, int step = 26);
 
 // Cascade, or tile the visible chart windows that are not minimised, in the area's child order.
 void cascadeWindows(QMdiArea *area);

@@ -48,4 +48,15 @@ TEST(WindowArrangement, ThreeWindowsStackOrStandSideBySide)
     EXPECT_TRUE(tileRects(area, 0, TileMode::Vertical).isEmpty());
 }
 
+TEST(WindowArrangement, NewWindowsStepDownAndStartOverAtTheCorner)
+{
+    const QSize area(400, 300);
+    const QSize window(300, 200); // room for 100 / 26 = 3 steps, so four places
+    const int expected[] = {0, 26, 52, 78, 0, 26};
+    for (int count = 0; count < 6; ++count)
+        EXPECT_EQ(lumo::newWindowPosition(area, window, count), QPoint(expected[count], expected[count]))
+            << count;
+    EXPECT_EQ(lumo::newWindowPosition(QSize(100, 100), window, 3), QPoint(0, 0)); // larger than the area
+}
+
 } // namespace
