@@ -42,4 +42,13 @@ QString positionText(double position)
     return formatFloat("%4.2f", roundTo2(position));
 }
 
+void giveFirstPosition(TLVDataMarker2 &marker, const SweepGeometry &g)
+{
+    if (!marker.use || marker.have)
+        return;
+    marker.have = true;
+    if (const std::optional<double> x = defaultMarkerPosition(g))
+        marker.data.domainX = static_cast<float>(*x);
+}
+
 } // namespace lumo

@@ -1,6 +1,7 @@
 #include "shell/TfPeloViewerMainFrm.h"
 
 #include "chart/OpenedFileList.h"
+#include "chart/TfPeloMarker2.h"
 #include "chart/TfPelochildFrm.h"
 #include "controls/ControlColor.h"
 #include "controls/ImageList.h"
@@ -16,6 +17,7 @@
 #include "shell/BuiltinIcons.h"
 #include "shell/CopyData.h"
 #include "shell/FolderSearch.h"
+#include "shell/MainCommands.h"
 #include "shell/MainConfig.h"
 #include "shell/ThemeArchive.h"
 #include "shell/WindowArrangement.h"
@@ -112,7 +114,11 @@ TfPeloViewerMainFrm::TfPeloViewerMainFrm(const lumo::ShellPaths &paths, QWidget 
     buildMenus();
     wireOwnActions();
     wireOwnRibbonControls();
-    // Commands hook: the ribbon pages and the command handlers are built here from MainCommands.
+    m_commands = new lumo::MainCommands(this);
+    auto *markerWindow = new TfPeloMarker2(this);
+    markerWindow->setHost(this);
+    markerWindow->setMarkerImages(ilMarker);
+    m_markerTable = markerWindow;
     FormCreate();
 }
 
@@ -292,6 +298,7 @@ void TfPeloViewerMainFrm::FormCreate()
     loadConfig(fConfig);
     applyMode();
     bUpadteChild = false;
+    m_commands->bUpadteChild = false;
     setWindowTitle(captionWithVersion(windowTitle()));
     loadThemeImages();
 }
@@ -341,7 +348,8 @@ void TfPeloViewerMainFrm::applyMode()
 {
     stbMenu->setVisible(!fRenderOption.ribbonMode);
     rpRibbon->setVisible(fRenderOption.ribbonMode);
-    // Commands hook: every chart window's setMode follows.
+    if (m_commands)
+        m_commands->applyModeToCharts();
 }
 
 void TfPeloViewerMainFrm::setFormDPI(int dpi)
@@ -595,14 +603,12 @@ void TfPeloViewerMainFrm::btnCloseClick()
 
 void TfPeloViewerMainFrm::childAct(TfPelochildFrm *frm)
 {
-    Q_UNUSED(frm);
-    // Commands hook: the sync code copies the chart window's state into the ribbon.
+    m_commands->childAct(frm);
 }
 
 void TfPeloViewerMainFrm::childMarkersetChange(TfPelochildFrm *frm)
 {
-    Q_UNUSED(frm);
-    // Commands hook: the sync code refreshes the marker controls and the marker table window.
+    m_commands->childMarkersetChange(frm);
 }
 
 void TfPeloViewerMainFrm::markerSettingCommand()
@@ -621,4 +627,9 @@ QKeySequence TfPeloViewerMainFrm::markerSettingShortcut() const
 {
     QAction *action = acMenu->action(u"acMarkerSetting");
     return action ? action->shortcut() : QKeySequence();
+}
+
+void TfPeloViewerMainFrm::markerSelected(QObject *w)
+{
+    m_commands->markerSelected(qobject_cast<TfPelochildFrm *>(w));
 }

@@ -39,6 +39,7 @@ class TrRibbon;
 
 namespace lumo {
 class ActionTable;
+class MainCommands;
 class ImageList;
 class WindowMenu;
 struct CopyDataMessage;
@@ -114,6 +115,10 @@ public:
     QKeySequence copyShortcut() const override;
     QKeySequence markerSettingShortcut() const override;
     lumo::MarkerTableLink *markerTable() const override { return m_markerTable; }
+    // The chart window w picked a marker with the pointer (its onMarkerSel).
+    void markerSelected(QObject *w);
+    // The command handlers and the ribbon synchronisation.
+    lumo::MainCommands *commands() const { return m_commands; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -160,6 +165,7 @@ private:
     lumo::ImageList *ilMarker = nullptr;
     lumo::ActionTable *acMenu = nullptr;
     lumo::MarkerTableLink *m_markerTable = nullptr;
+    lumo::MainCommands *m_commands = nullptr;
     ErrorReporter m_errorReporter;
     bool m_shownOnce = false;
 };

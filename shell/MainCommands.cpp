@@ -1,0 +1,638 @@
+#include "shell/MainCommands.h"
+
+#include "chart/ChartHost.h"
+#include "chart/MarkerTableEdits.h"
+#include "chart/TfPelochildFrm.h"
+#include "controls/TrFloatSpinEdit.h"
+#include "controls/TrRibbon.h"
+#include "controls/TrRibbonControl.h"
+#include "controls/TrRibbonPage.h"
+#include "measurement/TLVFile.h"
+#include "platform/FileFilter.h"
+#include "shell/ActionTable.h"
+#include "shell/TfPeloViewerMainFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPalette>
+#include <QScreen>
+
+namespace lumo {
+namespace {
+
+// Sets a flag for the life of the object.
+class FlagScope {
+public:
+    explicit FlagScope(bool &flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+
+private:
+    bool &m_flag;
+};
+
+const QString kAllSaveFilter = QStringLiteral(
+    "Data Files|*.dat|JPG Files|*.jpg|PNG Files|*.png|CSV Files|*.csv|All Files|*.dat;*.csv;*.jpg;*.png");
+
+QString withSuffix(const QString &fileName, const QString &suffix)
+{
+    const QFileInfo info(fileName);
+    const QString base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+    return info.path() == QLatin1String(".") && !fileName.startsWith(QLatin1String("."))
+               ? base + suffix
+               : info.path() + QLatin1Char('/') + base + suffix;
+}
+
+} // namespace
+
+QPoint markerWindowPosition(const QRect &mainFrame, int markerWindowWidth, int screenWidth)
+{
+    int left = mainFrame.left() + mainFrame.width();
+    if (left > screenWidth - 100)
+        left -= markerWindowWidth;
+    return {left, mainFrame.top()};
+}
+
+MainCommands::MainCommands(TfPeloViewerMainFrm *main) : QObject(main), m_main(main)
+{
+    m_ribbon = main->ribbonControls();
+    m_saveMenu = createSaveMenu(main);
+    m_markerMenu = createMarkerMenu(main, *main->actions());
+    connectRibbon();
+    connectActions();
+    connect(main->mdiArea(), &QMdiArea::subWindowActivated, this, [this] { updateWindowActions(); });
+    updateWindowActions();
+}
+
+MainCommands::~MainCommands() = default;
+
+QAction *MainCommands::action(QStringView name) const
+{
+    return m_main->actions()->action(name);
+}
+
+TfPelochildFrm *MainCommands::activeChart() const
+{
+    QMdiSubWindow *sub = m_main->mdiArea()->currentSubWindow();
+    return sub ? qobject_cast<TfPelochildFrm *>(sub->widget()) : nullptr;
+}
+
+// ---- wiring ----------------------------------------------------------------------------------------------
+
+void MainCommands::connectRibbon()
+{
+    const MainRibbon &r = m_ribbon;
+    auto onClick = [this](TrRibbonControl *control, auto handler) {
+        connect(control, &TrRibbonControl::clicked, this, handler);
+    };
+    r.rcSave->setPopupMenu(m_saveMenu.pmSave);
+    onClick(r.rcSave, [this] { mnuSavecsvfileClick(m_ribbon.rcSave); });
+    onClick(r.rcPrint, [this] { rcPrintClick(); });
+    onClick(r.rcAutoscale, [this](TrRibbonControl *s) { rcAutoscaleClick(s); });
+    onClick(r.rcTitle, [this](TrRibbonControl *s) { rcTitleClick(s); });
+    for (TrRibbonControl *c : {r.rcLimit, r.rcInformation, r.rcMarkerTable, r.rcVSWR, r.rcRL})
+        onClick(c, [this](TrRibbonControl *s) { rcLimitClick(s); });
+    for (TrFloatSpinEdit *se : {r.seRefLevel, r.seScale, r.seStartPos, r.seLimit})
+        connect(se, &QLineEdit::textChanged, this, [this, se] { rcLimitClick(se); });
+    for (TrRibbonControl *c : r.rcM) {
+        c->setPopupMenu(m_markerMenu.pmMarker);
+        onClick(c, [this](TrRibbonControl *s) { rcM1Click(s); });
+        connect(c, &TrRibbonControl::onBeforePopup, this, &MainCommands::rcM1BeforePopup);
+    }
+    onClick(r.rcMPeak, [this] { rcMPeakClick(); });
+    onClick(r.rcMPeakPrev, [this] { rcMPeakPrevClick(); });
+    onClick(r.rcMPeakNext, [this] { rcMPeakNextClick(); });
+    onClick(r.rcMPeakClear, [this] { rcMPeakClearClick(); });
+    onClick(r.rcMSetting, [this] { rcMSettingClick(); });
+    onClick(r.rcColorSetting, [this] {
+        if (QAction *a = action(u"actColor"))
+            a->trigger();
+    });
+
+    for (QAction *item : {m_saveMenu.mnuSavefile, m_saveMenu.mnuSaveimagefile, m_saveMenu.mnuSavecsvfile})
+        connect(item, &QAction::triggered, this, [this, item] { mnuSavecsvfileClick(item); });
+}
+
+void MainCommands::connectActions()
+{
+    const struct {
+        const char16_t *name;
+        void (MainCommands::*run)();
+    } plain[] = {
+        {u"acMnutFile", &MainCommands::acMnutFileExecute},
+        {u"acMnutHome", &MainCommands::acMnutHomeExecute},
+        {u"actMnuMarker", &MainCommands::actMnuMarkerExecute},
+        {u"actMnuSetting", &MainCommands::actMnuSettingExecute},
+        {u"actSave", &MainCommands::actSaveExecute},
+        {u"actCopy", &MainCommands::actCopyExecute},
+        {u"actPrint", &MainCommands::actPrintExecute},
+        {u"acPeak", &MainCommands::rcMPeakClick},
+        {u"acMarkerPrev", &MainCommands::actPeakPrevExecute},
+        {u"acMarkerNext", &MainCommands::actPeakNextExecute},
+        {u"acMarkerSetting", &MainCommands::acMarkerSettingExecute},
+        {u"acMarkerClear", &MainCommands::rcMPeakClearClick},
+        {u"acHomeAutoScale", nullptr},
+        {u"acHomeTitle", nullptr},
+    };
+    for (const auto &entry : plain) {
+        QAction *a = action(entry.name);
+        if (!a)
+            continue;
+        if (entry.run)
+            connect(a, &QAction::triggered, this, entry.run);
+    }
+    if (QAction *a = action(u"acHomeAutoScale"))
+        connect(a, &QAction::triggered, this, [this, a] { rcAutoscaleClick(a); });
+    if (QAction *a = action(u"acHomeTitle"))
+        connect(a, &QAction::triggered, this, [this, a] { rcTitleClick(a); });
+    for (QAction *a : m_main->actions()->actions()) {
+        const QString name = a->objectName();
+        if (name.startsWith(QLatin1String("acHome")) && name != QLatin1String("acHomeAutoScale") &&
+            name != QLatin1String("acHomeTitle"))
+            connect(a, &QAction::triggered, this, [this, a] { acHomeRefLevelExecute(a); });
+        else if (name.startsWith(QLatin1String("acMarker")) && a->data().toInt() >= 1 &&
+                 name.mid(8).toInt() == a->data().toInt())
+            connect(a, &QAction::triggered, this, [this, a] { acMarker1Execute(a); });
+        else if (name == QLatin1String("acMarkerNormal") || name == QLatin1String("acMarkerDelta") ||
+                 name == QLatin1String("acMarkerOff") || name.startsWith(QLatin1String("acMarkerDelta")))
+            connect(a, &QAction::triggered, this, [this, a] { acMarkerNormalExecute(a); });
+    }
+}
+
+void MainCommands::selectTab(int index)
+{
+    m_ribbon.rpRibbon->setTabIndex(index);
+}
+
+// ---- synchronisation -------------------------------------------------------------------------------------
+
+void MainCommands::childAct(TfPelochildFrm *obj)
+{
+    FlagScope updating(bUpadteChild);
+    TfPelochildFrm *w = obj ? obj : activeChart();
+    if (!w)
+        return;
+    const MainRibbon &r = m_ribbon;
+    const TRenderSetting &rs = w->renderSetting;
+    if (rs.drawType == lvrtRL)
+        r.rcRL->setChecked(true);
+    else if (rs.drawType == lvrtVSWR)
+        r.rcVSWR->setChecked(true);
+    if (rs.drawType == lvrtRL || rs.drawType == lvrtVSWR) {
+        const TRenderScale &scale = rs.scale[std::size_t(rs.drawType)];
+        r.seScale->setValue(scale.perDiv);
+        r.seRefLevel->setValue(scale.refLevel);
+        r.seStartPos->setValue(scale.startDistance);
+    }
+    r.rcLimit->setChecked(rs.limitDraw);
+    r.rcMarkerTable->setChecked(rs.markerTableDraw);
+    r.rcInformation->setChecked(rs.legendDraw);
+    r.seLimit->setValue(w->lvFile->dataTrail.limit);
+    childMarkersetChange(w);
+}
+
+void MainCommands::childMarkersetChange(TfPelochildFrm *frm)
+{
+    if (!frm)
+        return;
+    for (int n = 1; n <= 15; ++n)
+        updateMarkerButton(m_ribbon.rcM[std::size_t(n - 1)], n, frm);
+    const bool distanceSweep = frm->lvFile->dataHeader.dtfType == 0;
+    m_ribbon.rcStartPos->setEnabled(distanceSweep);
+    m_ribbon.seStartPos->setEnabled(distanceSweep);
+    if (MarkerTableLink *table = m_main->markerTable(); table && table->isShown()) {
+        table->setCtrlFrm(activeChart());
+        table->showVals();
+    }
+    updatePeakControls(frm);
+}
+
+void MainCommands::updateMarkerButton(TrRibbonControl *control, int n, TfPelochildFrm *frm)
+{
+    const TLVDataMarker2 &m = frm->lvFile->markers[n];
+    control->setCaption(
+        QStringLiteral("%1%2").arg(m.data.markerType == 0 ? QLatin1Char('M') : QLatin1Char('D')).arg(n));
+    if (!m.use)
+        control->setImageIndex(offMarkerImage(n));
+    else if (m.data.markerType != 0)
+        control->setImageIndex(deltaMarkerImage(n));
+    else
+        control->setImageIndex(normalMarkerImage(n));
+    control->setChecked(n == frm->markerCur);
+    control->setFontColor(QApplication::palette().color(QPalette::WindowText));
+    control->setTag(n);
+}
+
+void MainCommands::updatePeakControls(TfPelochildFrm *form)
+{
+    if (!form)
+        form = activeChart();
+    int c = -1;
+    if (form && activeChart()) {
+        const int cur = form->markerCur;
+        const bool offMarker = TLVDataMarker2Array::isMarkerNumber(cur) && !form->lvFile->markers[cur].use;
+        c = offMarker ? -1 : cur;
+    }
+    for (TrRibbonControl *b : {m_ribbon.rcMPeak, m_ribbon.rcMPeakPrev, m_ribbon.rcMPeakNext})
+        b->setEnabled(c >= 0);
+}
+
+void MainCommands::markerSelected(TfPelochildFrm *w)
+{
+    if (w && TLVDataMarker2Array::isMarkerNumber(w->markerCur))
+        m_ribbon.rcM[std::size_t(w->markerCur - 1)]->setChecked(true);
+}
+
+void MainCommands::applyModeToCharts()
+{
+    for (QWidget *window : m_main->chartWindows()) {
+        if (auto *chart = qobject_cast<TfPelochildFrm *>(window))
+            chart->setMode();
+    }
+}
+
+void MainCommands::updateWindowActions()
+{
+    const bool any = !m_main->mdiArea()->subWindowList().isEmpty();
+    for (const char16_t *name :
+         {u"WindowClose1", u"WindowCascade1", u"WindowTileHorizontal1", u"WindowTileVertical1"}) {
+        if (QAction *a = action(name))
+            a->setEnabled(any);
+    }
+}
+
+// ---- ribbon tabs and Home controls -----------------------------------------------------------------------
+
+void MainCommands::acMnutFileExecute()
+{
+    selectTab(0);
+}
+
+void MainCommands::acMnutHomeExecute()
+{
+    selectTab(1);
+}
+
+void MainCommands::actMnuMarkerExecute()
+{
+    selectTab(2);
+}
+
+void MainCommands::actMnuSettingExecute()
+{
+    selectTab(3);
+}
+
+void MainCommands::acHomeRefLevelExecute(QAction *Sender)
+{
+    if (!Sender)
+        return;
+    const MainRibbon &r = m_ribbon;
+    auto focusEdit = [this](TrFloatSpinEdit *edit) {
+        selectTab(1);
+        if (edit->isEnabled())
+            edit->setFocus(Qt::ShortcutFocusReason);
+    };
+    switch (Sender->data().toInt()) {
+    case 0:
+        focusEdit(r.seRefLevel);
+        break;
+    case 1:
+        focusEdit(r.seScale);
+        break;
+    case 2:
+        focusEdit(r.seStartPos);
+        break;
+    case 4:
+        focusEdit(r.seLimit);
+        break;
+    case 3:
+        r.rcLimit->setChecked(!r.rcLimit->Checked());
+        rcLimitClick(r.rcLimit);
+        break;
+    case 5:
+        r.rcInformation->setChecked(!r.rcInformation->Checked());
+        rcLimitClick(r.rcLimit);
+        break;
+    case 6:
+        r.rcMarkerTable->setChecked(!r.rcMarkerTable->Checked());
+        rcLimitClick(r.rcMarkerTable);
+        break;
+    case 7:
+        r.rcVSWR->setChecked(true);
+        rcLimitClick(r.rcVSWR);
+        break;
+    case 8:
+        r.rcRL->setChecked(true);
+        rcLimitClick(r.rcRL);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainCommands::rcLimitClick(QObject *Sender)
+{
+    TfPelochildFrm *chart = activeChart();
+    if (!chart || bUpadteChild || inTypeSwitch)
+        return;
+    const MainRibbon &r = m_ribbon;
+    TLVFile &lv = *chart->lvFile;
+    TRenderSetting &rs = chart->renderSetting;
+    const int dtfType = lv.dataHeader.dtfType;
+    if (r.rcVSWR->Checked()) {
+        rs.drawType = lvrtVSWR;
+        lv.header.modeType = static_cast<std::int16_t>(2 * dtfType + 1);
+    } else if (r.rcRL->Checked()) {
+        rs.drawType = lvrtRL;
+        lv.header.modeType = static_cast<std::int16_t>(2 * dtfType);
+    }
+    TRenderScale &scale = rs.scale[std::size_t(rs.drawType)];
+    if (Sender == r.rcVSWR || Sender == r.rcRL) {
+        FlagScope switching(inTypeSwitch);
+        r.seScale->setValue(scale.perDiv);
+        r.seRefLevel->setValue(scale.refLevel);
+    } else {
+        if (r.seScale->Value() == 0)
+            return;
+        scale.perDiv = r.seScale->Value();
+        scale.refLevel = r.seRefLevel->Value();
+        scale.startDistance = r.seStartPos->Value();
+    }
+    rs.limitDraw = r.rcLimit->Checked();
+    rs.markerTableDraw = r.rcMarkerTable->Checked();
+    rs.legendDraw = r.rcInformation->Checked();
+    lv.dataTrail.limit = static_cast<float>(r.seLimit->Value());
+    chart->update();
+}
+
+void MainCommands::rcAutoscaleClick(QObject *Sender)
+{
+    TfPelochildFrm *chart = activeChart();
+    if (!chart)
+        return;
+    chart->btnScaleAutoClick(Sender);
+    childAct(nullptr);
+}
+
+void MainCommands::rcTitleClick(QObject *Sender)
+{
+    if (TfPelochildFrm *chart = activeChart())
+        chart->btnTitleClick(Sender);
+}
+
+// ---- markers ---------------------------------------------------------------------------------------------
+
+void MainCommands::acMarker1Execute(QAction *Sender)
+{
+    TfPelochildFrm *chart = activeChart();
+    if (!chart || !Sender)
+        return;
+    chart->markerCur = Sender->data().toInt();
+    updatePeakControls(nullptr);
+    childMarkersetChange(chart);
+    chart->update();
+}
+
+void MainCommands::rcM1Click(TrRibbonControl *Sender)
+{
+    TfPelochildFrm *chart = activeChart();
+    if (!chart || !Sender)
+        return;
+    chart->markerCur = Sender->Tag();
+    updatePeakControls(nullptr);
+    chart->update();
+}
+
+void MainCommands::rcM1BeforePopup(TrRibbonControl *Sender)
+{
+    TfPelochildFrm *chart = activeChart();
+    if (!chart || !Sender)
+        return;
+    const int n = Sender->Tag();
+    if (!TLVDataMarker2Array::isMarkerNumber(n))
+        return;
+    m_markerMenu.pmMarker->setProperty("Tag", n);
+    chart->markerCur = n;
+    const TLVDataMarker2Array &markers = chart->lvFile->markers;
+    for (int i = 1; i <= 15; ++i) {
+        QAction *item = m_markerMenu.deltaItems[std::size_t(i - 1)];
+        item->setData(i);
+        item->setVisible(markers[i].use);
+        if (markers[i].data.markerType == 0)
+            item->setText(QStringLiteral("M%1").arg(i));
+        else if (markers[i].data.markerType == 1)
+            item->setText(QStringLiteral("D%1").arg(i));
+        item->setChecked(i == markers[n].data.reference);
+    }
+}
+
+void MainCommands::acMarkerNormalExecute(QObject *Sender)
+{
+    TfPelochildFrm *chart = activeChart();
+    if (!chart || chart->markerCur < 1 || chart->markerCur > 15)
+        return;
+    const int cur = chart->markerCur;
+    if (auto *a = qobject_cast<QAction *>(Sender)) {
+        TLVDataMarker2 &m = chart->lvFile->markers[cur];
+        const int tag = a->data().toInt();
+        if (tag == 0) {
+            m.use = true;
+            m.data.markerType = 0;
+        } else if (tag == 1) {
+            m.use = true;
+            m.data.markerType = 1;
+        } else if (tag == 2) {
+            m.use = false;
+        } else if (tag <= -1 && tag >= -15) {
+            m.use = true;
+            m.data.markerType = 1;
+            m.data.reference = static_cast<std::uint16_t>(-tag);
+        }
+    }
+    giveFirstPosition(chart->lvFile->markers[cur], chart->sweepGeometry());
+    updatePeakControls(nullptr);
+    childMarkersetChange(chart);
+    chart->update();
+}
+
+void MainCommands::rcMPeakClearClick()
+{
+    TfPelochildFrm *chart = activeChart();
+    if (!chart)
+        return;
+    for (TLVDataMarker2 &m : chart->lvFile->markers)
+        m.use = false;
+    childMarkersetChange(chart);
+    chart->update();
+}
+
+void MainCommands::rcMPeakClick()
+{
+    if (TfPelochildFrm *chart = activeChart())
+        chart->btnPeakClick(nullptr);
+}
+
+void MainCommands::rcMPeakPrevClick()
+{
+    if (TfPelochildFrm *chart = activeChart())
+        chart->btnPeakPrevClick(nullptr);
+}
+
+void MainCommands::rcMPeakNextClick()
+{
+    if (TfPelochildFrm *chart = activeChart())
+        chart->btnPeakNextClick(nullptr);
+}
+
+void MainCommands::actPeakPrevExecute()
+{
+    rcMPeakPrevClick();
+}
+
+void MainCommands::actPeakNextExecute()
+{
+    rcMPeakNextClick();
+}
+
+void MainCommands::rcMSettingClick()
+{
+    TfPelochildFrm *chart = activeChart();
+    MarkerTableLink *table = m_main->markerTable();
+    if (!chart || !table)
+        return;
+    auto *window = dynamic_cast<QWidget *>(table);
+    if (window && !window->isVisible()) {
+        const QScreen *screen = m_main->screen();
+        const int screenWidth = screen ? screen->geometry().width() : 1920;
+        window->move(
+            markerWindowPosition(m_main->frameGeometry(), window->frameGeometry().width(), screenWidth));
+    }
+    if (window)
+        window->show();
+    table->setCtrlFrm(chart);
+    table->showVals();
+}
+
+void MainCommands::acMarkerSettingExecute()
+{
+    rcMSettingClick();
+}
+
+// ---- files, print, copy ----------------------------------------------------------------------------------
+
+std::optional<QString> MainCommands::runSaveDialog(const SaveRequest &request)
+{
+    if (m_runSaveDialog)
+        return m_runSaveDialog(request);
+    if (!SaveDialog1) {
+        SaveDialog1 = new QFileDialog(m_main);
+        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDialog1->setFileMode(QFileDialog::AnyFile);
+        SaveDialog1->setSizeGripEnabled(true);
+    }
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite, false);
+    SaveDialog1->setNameFilters(qtNameFilters(request.filter));
+    SaveDialog1->setDefaultSuffix(request.defaultSuffix);
+    const QFileInfo proposed(request.fileName);
+    if (request.fileName.contains(QLatin1Char('/')))
+        SaveDialog1->setDirectory(proposed.absolutePath());
+    SaveDialog1->selectFile(proposed.fileName());
+    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+        return std::nullopt;
+    return SaveDialog1->selectedFiles().constFirst();
+}
+
+void MainCommands::saveChartAs(TfPelochildFrm *chart, const QString &fn)
+{
+    chart->saveToFile(fn);
+    if (QFileInfo(fn).suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0)
+        chart->setWindowTitle(QFileInfo(fn).fileName());
+}
+
+void MainCommands::btnSaveClick()
+{
+    TfPelochildFrm *chart = activeChart();
+    if (!chart)
+        return;
+    const std::optional<QString> fn = runSaveDialog(
+        {QString::fromStdString(chart->lvFile->fileName), kAllSaveFilter, QStringLiteral("dat")});
+    if (fn)
+        saveChartAs(chart, *fn);
+}
+
+void MainCommands::actSaveExecute()
+{
+    btnSaveClick();
+}
+
+void MainCommands::mnuSavecsvfileClick(QObject *Sender)
+{
+    TfPelochildFrm *chart = activeChart();
+    if (!chart)
+        return;
+    const QString fileName = QString::fromStdString(chart->lvFile->fileName);
+    if (Sender == m_ribbon.rcSave) {
+        // The ribbon's own "Save" writes the measurement back in place.
+        saveChartAs(chart, fileName);
+        return;
+    }
+    SaveRequest request;
+    if (Sender == m_saveMenu.mnuSavefile) {
+        request = {fileName, QStringLiteral("Data Files|*.dat"), QString()};
+    } else if (Sender == m_saveMenu.mnuSaveimagefile) {
+        request = {withSuffix(fileName, QStringLiteral(".png")),
+                   QStringLiteral("PNG Files|*.png|JPG Files|*.jpg|All Files|*.jpg;*.png"), QString()};
+    } else if (Sender == m_saveMenu.mnuSavecsvfile) {
+        request = {withSuffix(fileName, QStringLiteral(".csv")), QStringLiteral("CSV Files|*.csv"),
+                   QString()};
+    } else {
+        return;
+    }
+    // The dialog opens in its own current folder with the name alone.
+    request.fileName = QFileInfo(request.fileName).fileName();
+    if (const std::optional<QString> fn = runSaveDialog(request))
+        saveChartAs(chart, *fn);
+}
+
+void MainCommands::actPrintExecute()
+{
+    if (TfPelochildFrm *chart = activeChart())
+        chart->PrintImage();
+}
+
+void MainCommands::rcPrintClick()
+{
+    actPrintExecute();
+}
+
+void MainCommands::actCopyExecute()
+{
+    if (TfPelochildFrm *chart = activeChart())
+        chart->mnuCopyClick(nullptr);
+}
+
+void MainCommands::actOpenExecute()
+{
+    m_main->btnOpenClick();
+}
+
+void MainCommands::rcCloseClick()
+{
+    m_main->btnCloseClick();
+}
+
+void MainCommands::mnuModeChangeClick()
+{
+    m_main->renderOption().ribbonMode = !m_main->renderOption().ribbonMode;
+    m_main->applyMode();
+}
+
+} // namespace lumo
