@@ -409,7 +409,7 @@ void TfPeloViewerMainFrm::createChartWindow(std::unique_ptr<TLVFile> lv)
     const int open = int(m_mdiArea->subWindowList().size());
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(frm);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    // Commands hook: onMarkerSel goes to markerSelected of the sync code.
+    connect(frm, &TfPelochildFrm::onMarkerSel, this, &TfPeloViewerMainFrm::markerSelected);
     sub->show();
     // The window opens at its design client size plus the frame.
     sub->resize(client + (sub->size() - frm->size()));
