@@ -3,6 +3,7 @@
 #include "RibbonTestSupport.h"
 
 #include "controls/ControlColor.h"
+#include "controls/ImageList.h"
 #include "controls/RibbonTextDraw.h"
 #include "controls/TrFloatSpinEdit.h"
 #include "controls/TrRibbonControl.h"
@@ -295,4 +296,36 @@ TEST_F(RibbonControlInput, HostedSpinEditSitsAtTheRightAndTakesInput)
     // the control follows a resize: the edit stays anchored right
     c->resize(300, 26);
     EXPECT_EQ(edit->geometry().right(), c->width() - 4);
+}
+
+TEST_F(RibbonControlInput, ImageComesFromTheHotListWhileHotOrChecked)
+{
+    lumo::ImageList normal(QSize(32, 32)), hot(QSize(32, 32));
+    QPixmap red(32, 32), green(32, 32);
+    red.fill(Qt::red);
+    green.fill(Qt::green);
+    normal.add(red);
+    hot.add(green);
+    TrRibbonControl *c = make(rctCheckButton);
+    c->setImageList(&normal);
+    c->setImageIndex(0);
+    const QPoint mid = c->areas().image.center();
+    EXPECT_EQ(pixel(c, mid), QColor(Qt::red));
+    c->setHotImageList(&hot);
+    EXPECT_EQ(pixel(c, mid), QColor(Qt::red));
+    moveTo(c, mid);
+    EXPECT_EQ(pixel(c, mid), QColor(Qt::green));
+    moveTo(c, QPoint(-4, -4));
+    c->setChecked(true);
+    EXPECT_EQ(pixel(c, mid), QColor(Qt::green));
+    // an index outside the list draws nothing and does not fail
+    c->setImageIndex(5);
+    EXPECT_EQ(pixel(c, mid), c->DownColor());
+    // a disabled control shows its image greyed
+    c->setChecked(false);
+    c->setImageIndex(0);
+    c->setEnabled(false);
+    const QColor grey = pixel(c, mid);
+    EXPECT_NE(grey, QColor(Qt::red));
+    EXPECT_EQ(grey.red(), grey.green());
 }

@@ -11,6 +11,7 @@
 #include "controls/TrRibbonGroup.h"
 #include "controls/TrRibbonGroupScrollButton.h"
 #include "controls/TrRibbonPage.h"
+#include "controls/TrRibbonThemeManager.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -419,4 +421,58 @@ TEST(RibbonDropDownForm, PlacementAndSizingEdges)
     EXPECT_EQ(form.sizingEdge(QPoint(192, 97)), 2);
     form.SizeMode = rddcrmNone;
     EXPECT_EQ(form.sizingEdge(QPoint(199, 99)), 0);
+}
+
+TEST_F(RibbonWidget, TabHeightAndRescaling)
+{
+    build(900);
+    TrRibbonGroup *g = ribbon->page(0)->addGroup(QStringLiteral("G"));
+    ribbon->setTabHeight(0); // not positive: the default
+    EXPECT_EQ(ribbon->TabHeight(), 24);
+    ribbon->setTabHeight(30);
+    EXPECT_EQ(ribbon->height(), 30 + 101); // the page keeps its height
+    EXPECT_EQ(ribbon->page(0)->geometry(), QRect(0, 30, ribbon->width(), 101));
+    EXPECT_EQ(ribbon->tabRow().tabs[0].height(), 30);
+
+    ribbon->setTabHeight(24);
+    ribbon->changeScale(3, 2);
+    EXPECT_EQ(ribbon->TabHeight(), 36);
+    EXPECT_EQ(g->CaptionHeight(), 27);
+}
+
+namespace {
+class ThemeProbe : public TrCustomRibbonControl {
+public:
+    int themeChanges = 0;
+    void changeTheme() override { ++themeChanges; }
+};
+} // namespace
+
+TEST(RibbonRegistry, ControlsRegisterAndFollowTheThemeManager)
+{
+    const std::size_t before = TrCustomRibbonControl::registeredControls().size();
+    auto probe = std::make_unique<ThemeProbe>();
+    {
+        TrRibbon ribbon;
+        TrRibbonPage *page = ribbon.addPage(QStringLiteral("Home"));
+        auto *control = new TrRibbonControl(page->addGroup(QStringLiteral("G")));
+        const auto &list = TrCustomRibbonControl::registeredControls();
+        EXPECT_NE(std::find(list.begin(), list.end(), control), list.end());
+        // probe, ribbon, page with its two scroll buttons, group and control
+        EXPECT_EQ(list.size(), before + 7);
+    }
+    EXPECT_EQ(TrCustomRibbonControl::registeredControls().size(), before + 1);
+
+    TrRibbonThemeManager &theme = TrRibbonThemeManager::instance();
+    const QString old = theme.Theme();
+    theme.setTheme(old + QStringLiteral("x"));
+    EXPECT_EQ(probe->themeChanges, 1);
+    theme.setTheme(theme.Theme()); // unchanged: nothing
+    EXPECT_EQ(probe->themeChanges, 1);
+    theme.setActivate(!theme.Activate());
+    EXPECT_EQ(probe->themeChanges, 2);
+    theme.setActivate(!theme.Activate());
+    theme.setTheme(old);
+    probe.reset();
+    EXPECT_EQ(TrCustomRibbonControl::registeredControls().size(), before);
 }
