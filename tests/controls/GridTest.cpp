@@ -214,8 +214,10 @@ TEST_F(GridTest, SetTextRepaintsOnlyOnChangeAndUpdateBracketsDeferPainting)
 
     counter.paints = 0;
     grid.beginUpdate();
+    grid.beginUpdate(); // brackets nest
     grid.setCellText(4, 3, QStringLiteral("1.00"));
     grid.setColWidth(4, 90);
+    grid.endUpdate();
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
     grid.endUpdate();
@@ -245,6 +247,28 @@ TEST_F(GridTest, CellImagesAreDrawnCentredAndGreyedWhenDisabled)
     EXPECT_LT(std::abs(greyed.red() - greyed.blue()), 40) << "a disabled image is drawn in grey";
     grid.setCellImage(1, 2, 5); // not in the list: nothing drawn, no crash
     EXPECT_NE(shot().pixelColor(c), greyed);
+}
+
+TEST_F(GridTest, DegenerateShapesPaintAndHitNothing)
+{
+    grid.resize(200, 100);
+    grid.show();
+    struct Case {
+        int cols, rows, fixedCols, fixedRows;
+    };
+    for (const auto &c : {Case{0, 0, 1, 1}, Case{0, 5, 0, 0}, Case{3, 2, 5, 7}, Case{1, 1, 0, 0}}) {
+        grid.setGridCellColCount(c.cols);
+        grid.setGridCellRowCount(c.rows);
+        grid.setGridCellFixedCol(c.fixedCols);
+        grid.setGridCellFixedRow(c.fixedRows);
+        EXPECT_FALSE(shot().isNull());
+        const QPoint far(190, 90);
+        EXPECT_EQ(grid.cellAt(far), QPoint(-1, -1)) << c.cols << "x" << c.rows;
+        press(grid.viewport(), far);
+        release(grid.viewport(), far);
+        EXPECT_FALSE(grid.isEditorShown());
+        EXPECT_EQ(grid.cellRect(c.cols, c.rows), QRect());
+    }
 }
 
 TEST_F(GridTest, CleanGridResetsCellsSpansAndSizes)
