@@ -105,6 +105,16 @@ TEST_F(RibbonWidget, GroupsOfTheMainWindowPlaceRowsAndColumns)
     EXPECT_EQ(rows->x(), 0);
     EXPECT_EQ(mixed->x(), rows->width());
 
+    // while updates are suspended nothing moves; ending the update lays the group out
+    mixed->beginUpdate();
+    TrRibbonControl *late = addControl(mixed, rcdLeftRight, 70);
+    settle();
+    EXPECT_NE(late->geometry().topLeft(), QPoint(161, 1));
+    mixed->endUpdate();
+    EXPECT_EQ(late->geometry(), QRect(161, 1, 70, 26));
+    EXPECT_EQ(mixed->width(), 161 + 70 + 2);
+    EXPECT_EQ(mixed->x(), rows->width());
+
     // hiding a control closes the gap; a line break starts a new column
     r2->hide();
     settle();
@@ -170,6 +180,15 @@ TEST_F(RibbonWidget, TabsSelectAndTrackThePointer)
     EXPECT_EQ(pixel(ribbon, ribbon->tabRow().tabs[3].topLeft() + QPoint(2, 2)), ribbon->TabColor);
     moveTo(ribbon, QPoint(ribbon->width() / 2, 100)); // over the page area: no tab hot
     EXPECT_EQ(ribbon->hotItem(), lumo::RibbonHitNone);
+
+    // stepping through the tabs wraps round and skips tabs that are not shown
+    ribbon->page(0)->setTabVisible(false);
+    ribbon->setTabIndex(3);
+    ribbon->Tabs()->SelectNext();
+    EXPECT_EQ(ribbon->TabIndex(), 1);
+    ribbon->Tabs()->SelectPrior();
+    EXPECT_EQ(ribbon->TabIndex(), 3);
+    ribbon->page(0)->setTabVisible(true);
 
     // an index outside the tabs leaves no active tab and hides every page
     ribbon->setTabIndex(9);
@@ -383,6 +402,16 @@ TEST_F(RibbonWidget, DropDownFormOpensBelowTheControl)
     EXPECT_EQ(form->size(), QSize(150, 90));
     EXPECT_EQ(content->parentWidget(), form);
     EXPECT_EQ(form->geometry().top(), c->mapToGlobal(QPoint(0, c->height() - 1)).y());
+
+    // dragging the bottom-right corner sizes the form and becomes the user's size
+    const QPoint corner(form->width() - 3, form->height() - 3);
+    press(form, corner);
+    sendMouse(form, QEvent::MouseMove, corner + QPoint(40, 30));
+    release(form, corner + QPoint(40, 30));
+    EXPECT_EQ(form->size(), QSize(190, 120));
+    EXPECT_EQ(content->size(), QSize(190, 120));
+    EXPECT_EQ(c->DropDownWidth(), 190);
+    EXPECT_EQ(c->DropDownHeight(), 120);
 
     c->DropDownHide();
     EXPECT_FALSE(form->isVisible());
