@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
 #include "platform/CopyDataFrame.h"
+#include "platform/DpiServices.h"
 #include "platform/ElevationSystem.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
@@ -15,20 +16,8 @@
 
 namespace lumo {
 
-namespace {
-
-// Geometry in device-independent pixels, fractional screen scales passed through: the system-DPI awareness
-// of this platform. Must be set before the application object exists.
-void setDpiAwareness()
-{
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-}
-
-} // namespace
-
 int runViewer(int argc, char **argv)
 {
-    setDpiAwareness();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumo-viewer"));
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -47,6 +36,7 @@ int runViewer(int argc, char **argv)
             return 0;
     }
 
+    ::setDpiAwareness(1); // system-DPI aware
     QApplication::setWindowIcon(programIcon());
     TfPeloViewerMainFrm window(paths);
     // Integration point: the hidden marker table window is created here and handed to the main window.

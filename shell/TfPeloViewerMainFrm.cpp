@@ -13,6 +13,7 @@
 #include "controls/TrRibbonPage.h"
 #include "measurement/TLVFile.h"
 #include "platform/CopyDataFrame.h"
+#include "platform/DpiServices.h"
 #include "shell/ActionTable.h"
 #include "shell/BuiltinIcons.h"
 #include "shell/CopyData.h"
@@ -354,8 +355,7 @@ void TfPeloViewerMainFrm::applyMode()
 
 void TfPeloViewerMainFrm::setFormDPI(int dpi)
 {
-    Q_UNUSED(dpi);
-    // Integration point: scaleFormToDPI(this, dpi) of the DPI services.
+    scaleFormToDPI(this, dpi);
 }
 
 void TfPeloViewerMainFrm::loadThemeImages()
