@@ -79,6 +79,7 @@ TrRibbonPage *TrRibbon::addPage(const QString &caption)
         update();
     });
     page->hide();
+    page->installEventFilter(this); // the pointer entering the page leaves the tab row
     placePages();
     if (!m_activeTab)
         showSelectedPage();
@@ -330,6 +331,10 @@ void TrRibbon::onFocusChanged(QWidget *, QWidget *now)
 
 bool TrRibbon::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Enter && m_hot != RibbonHitNone && qobject_cast<TrRibbonPage *>(watched)) {
+        m_hot = RibbonHitNone;
+        update(QRect(0, 0, width(), m_tabHeight));
+    }
     if (m_panel && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
         switch (event->type()) {

@@ -178,8 +178,11 @@ TEST_F(RibbonWidget, TabsSelectAndTrackThePointer)
     EXPECT_EQ(ribbon->hotItem(), 1);
     EXPECT_EQ(pixel(ribbon, t1.topLeft() + QPoint(2, 2)), ribbon->TabHotColor);
     EXPECT_EQ(pixel(ribbon, ribbon->tabRow().tabs[3].topLeft() + QPoint(2, 2)), ribbon->TabColor);
-    moveTo(ribbon, QPoint(ribbon->width() / 2, 100)); // over the page area: no tab hot
+    // the pointer going down into the page leaves the tab row
+    QEnterEvent enter(QPointF(10, 2), QPointF(10, 2), QPointF(ribbon->page(2)->mapToGlobal(QPoint(10, 2))));
+    QApplication::sendEvent(ribbon->page(2), &enter);
     EXPECT_EQ(ribbon->hotItem(), lumo::RibbonHitNone);
+    EXPECT_EQ(pixel(ribbon, t1.topLeft() + QPoint(2, 2)), ribbon->TabColor);
 
     // stepping through the tabs wraps round and skips tabs that are not shown
     ribbon->page(0)->setTabVisible(false);
