@@ -41,6 +41,15 @@ double clampPixel(double v)
     return std::clamp(v, -limit, limit);
 }
 
+// A trace point's row as a finite number: values beyond the float range lie far above or below the plot, and
+// a sample that is not a number is put below it.
+double finitePixel(float y)
+{
+    if (std::isnan(y))
+        return 1e30;
+    return std::clamp(double(y), -1e30, 1e30);
+}
+
 int roundPixel(double v)
 {
     return roundEven(clampPixel(v));
@@ -454,9 +463,9 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
         for (int i = 0; i < count; ++i) {
             const float x = float(i * xstep);
             const float y = float((sc.refLevel - curVal->values[std::size_t(first + i)]) * ystep);
-            points[std::size_t(i)] = QPointF(x, clampPixel(y));
+            points[std::size_t(i)] = QPointF(x, finitePixel(y));
         }
-        lumo::drawTraceLine(canvas, points, cw, t.chartLineWidth, qcolor(t.chartSeires));
+        lumo::drawTraceLine(canvas, points, QSize(cw, ch), t.chartLineWidth, qcolor(t.chartSeires));
     }
     canvas.restore();
 }

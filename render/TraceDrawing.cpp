@@ -62,15 +62,17 @@ void stroke(QPainter &p, std::span<const QPointF> pts, int style, const QColor &
 
 } // namespace
 
-void drawTraceLine(QPainter &p, std::span<const QPointF> points, int plotWidth, int style,
-                   const QColor &color)
+void drawTraceLine(QPainter &p, std::span<const QPointF> points, QSize plot, int style, const QColor &color)
 {
-    if (worthReducing(points.size(), plotWidth)) {
-        const std::vector<QPointF> reduced = reduceToPixelColumns(points, 2);
-        stroke(p, reduced, style, color, true);
-    } else {
-        stroke(p, points, style, color, true);
+    // Beyond this margin above and below the plot nothing of a two-pixel antialiased line can show.
+    constexpr double margin = 8;
+    std::vector<QPointF> reduced;
+    if (worthReducing(points.size(), plot.width())) {
+        reduced = reduceToPixelColumns(points, 2);
+        points = reduced;
     }
+    const std::vector<QPointF> clipped = clipToBand(points, -margin, plot.height() + margin);
+    stroke(p, clipped, style, color, true);
 }
 
 void drawTraceLinePlain(QPainter &p, std::span<const QPointF> points, int style, const QColor &color)

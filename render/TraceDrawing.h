@@ -2,6 +2,7 @@
 // Stroking of the chart trace in its three styles, fast for traces far denser than the plot's pixel columns.
 #include <QColor>
 #include <QPointF>
+#include <QSize>
 #include <span>
 
 class QPainter;
@@ -10,9 +11,9 @@ namespace lumo {
 
 // Draws the trace through points (plot coordinates, x ascending) in style 1 (antialiased, pen 1), 2 (as 1,
 // then the same line again without antialiasing at alpha 96) or 3 (antialiased, pen 2); any other style draws
-// nothing. plotWidth is the plot's width in pixels: denser traces are reduced to what its columns can show.
-void drawTraceLine(QPainter &p, std::span<const QPointF> points, int plotWidth, int style,
-                   const QColor &color);
+// nothing. plot is the plot's size in pixels: denser traces are reduced to what its columns can show, and the
+// line is cut a few pixels outside its top and bottom edges. Points must have finite coordinates.
+void drawTraceLine(QPainter &p, std::span<const QPointF> points, QSize plot, int style, const QColor &color);
 
 // The same trace without any reduction or splitting: one polyline per pass.
 void drawTraceLinePlain(QPainter &p, std::span<const QPointF> points, int style, const QColor &color);

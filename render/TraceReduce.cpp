@@ -34,4 +34,59 @@ std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points, int b
     return out;
 }
 
+namespace {
+
+void append(std::vector<QPointF> &out, QPointF p)
+{
+    if (out.empty() || out.back() != p)
+        out.push_back(p);
+}
+
+QPointF along(QPointF a, QPointF b, double t)
+{
+    return QPointF(a.x() + (b.x() - a.x()) * t, a.y() + (b.y() - a.y()) * t);
+}
+
+} // namespace
+
+std::vector<QPointF> clipToBand(std::span<const QPointF> points, double lo, double hi)
+{
+    std::vector<QPointF> out;
+    out.reserve(points.size() + 8);
+    auto clampY = [&](QPointF p) { return QPointF(p.x(), std::clamp(p.y(), lo, hi)); };
+    if (points.size() == 1)
+        append(out, clampY(points[0]));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const QPointF a = points[i - 1];
+        const QPointF b = points[i];
+        const double dy = b.y() - a.y();
+        double t0 = 0;
+        double t1 = 1;
+        if (dy == 0) {
+            if (a.y() < lo || a.y() > hi) {
+                append(out, clampY(a));
+                append(out, clampY(b));
+                continue;
+            }
+        } else {
+            const double tlo = (lo - a.y()) / dy;
+            const double thi = (hi - a.y()) / dy;
+            t0 = std::max(t0, std::min(tlo, thi));
+            t1 = std::min(t1, std::max(tlo, thi));
+        }
+        if (t0 > t1) { // wholly above or below the band: follow its edge
+            append(out, clampY(a));
+            append(out, clampY(b));
+            continue;
+        }
+        const QPointF enter = along(a, b, t0);
+        const QPointF leave = along(a, b, t1);
+        append(out, clampY(a));
+        append(out, QPointF(enter.x(), std::clamp(enter.y(), lo, hi)));
+        append(out, QPointF(leave.x(), std::clamp(leave.y(), lo, hi)));
+        append(out, clampY(b));
+    }
+    return out;
+}
+
 } // namespace lumo

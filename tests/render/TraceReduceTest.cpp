@@ -51,7 +51,7 @@ QImage plot(const std::vector<QPointF> &pts, int style, bool reduced, QSize size
     img.fill(Qt::black);
     QPainter p(&img);
     if (reduced)
-        drawTraceLine(p, pts, size.width(), style, QColor(255, 255, 0));
+        drawTraceLine(p, pts, size, style, QColor(255, 255, 0));
     else
         drawTraceLinePlain(p, pts, style, QColor(255, 255, 0));
     return img;
@@ -105,4 +105,40 @@ TEST(TraceReduce, ReducedTraceDrawsTheSamePicture)
             }
         EXPECT_NEAR(double(litReduced), double(litFull), 0.01 * double(litFull));
     }
+}
+
+TEST(TraceReduce, ClipToBandKeepsTheVisiblePartExactly)
+{
+    // A spike far above the band and a drop far below it, a stretch wholly below, and a crossing.
+    const std::vector<QPointF> in{{0, 50},    {10, -1e30}, {20, 50},   {30, 1e30},
+                                  {40, 2e30}, {50, 50},    {60, -1e30}};
+    const std::vector<QPointF> out = clipToBand(in, -8, 108);
+    for (const QPointF &p : out) {
+        EXPECT_GE(p.y(), -8);
+        EXPECT_LE(p.y(), 108);
+    }
+    // Where the line is inside the band, the clipped line passes through the same points.
+    auto onOutput = [&](QPointF q) {
+        for (std::size_t i = 1; i < out.size(); ++i) {
+            const QPointF a = out[i - 1], b = out[i];
+            const double cross = (b.x() - a.x()) * (q.y() - a.y()) - (b.y() - a.y()) * (q.x() - a.x());
+            const bool between =
+                q.x() >= std::min(a.x(), b.x()) - 1e-9 && q.x() <= std::max(a.x(), b.x()) + 1e-9 &&
+                q.y() >= std::min(a.y(), b.y()) - 1e-9 && q.y() <= std::max(a.y(), b.y()) + 1e-9;
+            if (between && std::abs(cross) < 1e-6 * std::max(1.0, std::hypot(b.x() - a.x(), b.y() - a.y())))
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 1; i < in.size(); ++i) {
+        for (double t = 0; t <= 1.0; t += 1.0 / 64) {
+            const QPointF q(in[i - 1].x() + (in[i].x() - in[i - 1].x()) * t,
+                            in[i - 1].y() + (in[i].y() - in[i - 1].y()) * t);
+            if (q.y() >= -8 && q.y() <= 108) {
+                EXPECT_TRUE(onOutput(q)) << q.x() << "," << q.y();
+            }
+        }
+    }
+    EXPECT_EQ(out.front(), QPointF(0, 50));
+    EXPECT_EQ(out.back().y(), -8);
 }
