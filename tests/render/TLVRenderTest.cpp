@@ -1,6 +1,7 @@
 #include "render/TLVRender.h"
 #include "RenderFixture.h"
 #include "render/ChartImage.h"
+#include "render/CableList.h"
 #include "render/ChartLayout.h"
 #include "render/MarkerTable.h"
 
@@ -302,6 +303,7 @@ TEST_F(RenderTest, MarkerNamesDeltasAndRowTexts)
 
 TEST_F(RenderTest, ItemRectanglesAndCopyTexts)
 {
+    loadCableList(QStringLiteral("/nonexistent/Pelosetting.ini")); // the built-in cable names
     TLVFile lv = makeMeasurement(SweepSpec{});
     lv.header2.title = "  Feeder  ";
     setMarker(lv, 1, 0, 50.0f);
