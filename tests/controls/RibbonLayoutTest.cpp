@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace lumo;
@@ -284,4 +286,38 @@ TEST_F(RibbonText, LongWordsAreShortened)
     EXPECT_EQ(fittedText(fm, word, 1000), word);
     // never less than one character before the dots
     EXPECT_EQ(fittedText(fm, word, 17), QStringLiteral("E..."));
+}
+
+TEST_F(RibbonText, DrawingAnswersTheEndAndFillsAnUnusedLine)
+{
+    QImage img(200, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QRect r(10, 5, 120, 20);
+    const int tw = fm.horizontalAdvance(QStringLiteral("Scale"));
+    EXPECT_EQ(drawFittedText(p, r, QStringLiteral("Scale"), true), 10 + 8 + tw);
+    EXPECT_EQ(drawFittedText(p, r, QStringLiteral("Scale"), false), 10 + (120 - tw) / 2 + tw);
+    // a text wider than its rectangle is never drawn left of it
+    const QRect narrow(10, 30, 40, 20);
+    const QString cut = fittedText(fm, QStringLiteral("Reference level"), 40);
+    EXPECT_EQ(drawFittedText(p, narrow, QStringLiteral("Reference level"), false),
+              std::max(10, 10 + (40 - fm.horizontalAdvance(cut)) / 2) + fm.horizontalAdvance(cut));
+
+    // one line: the lower half takes the brush; two lines: it carries text
+    img.fill(Qt::white);
+    p.setBrush(QColor(Qt::green));
+    const QRect box(0, 0, 60, 34);
+    EXPECT_FALSE(drawTwoLineText(p, box, QStringLiteral("Print")));
+    EXPECT_EQ(img.pixelColor(1, 33), QColor(Qt::green));
+    EXPECT_EQ(img.pixelColor(1, 16), QColor(Qt::white)); // the upper half is not filled
+    img.fill(Qt::white);
+    EXPECT_TRUE(drawTwoLineText(p, box, QStringLiteral("Start distance value")));
+    EXPECT_EQ(img.pixelColor(1, 33), QColor(Qt::white));
+    int dark = 0;
+    for (int y = 17; y < 34; ++y)
+        for (int x = 0; x < 60; ++x)
+            dark += img.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(dark, 0);
 }
