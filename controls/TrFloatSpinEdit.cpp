@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStyle>
 #include <cmath>
 
@@ -91,6 +92,22 @@ QString TrFloatSpinEdit::formatValue(double v) const
 void TrFloatSpinEdit::setValue(double v)
 {
     setText(formatValue(clampValue(v)));
+}
+
+void TrFloatSpinEdit::setEditorEnabled(bool v)
+{
+    m_editorEnabled = v;
+    setAcceptDrops(v); // dropping text is typing too
+}
+
+void TrFloatSpinEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection on X11: only when pasting is allowed.
+    if (event->button() == Qt::MiddleButton && (!m_editorEnabled || isReadOnly())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void TrFloatSpinEdit::setIntegerOnly(bool v)

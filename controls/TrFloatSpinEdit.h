@@ -24,7 +24,7 @@ public:
     double Increment() const { return m_increment; }
     void setIncrement(double v) { m_increment = v; }
     bool EditorEnabled() const { return m_editorEnabled; }
-    void setEditorEnabled(bool v) { m_editorEnabled = v; }
+    void setEditorEnabled(bool v);
     bool IntegerOnly() const { return m_integerOnly; }
     // A new value truncates Value toward zero and truncates Increment (1 when that gives 0).
     void setIntegerOnly(bool v);
@@ -60,6 +60,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool handleSign(QChar c);

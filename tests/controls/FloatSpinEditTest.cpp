@@ -3,6 +3,7 @@
 #include "controls/TrFloatSpinEdit.h"
 #include "controls/TrSpinButton.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLocale>
 #include <QStyle>
@@ -210,4 +211,20 @@ TEST(FloatSpinEdit, HeightNeverBelowTheTextHeightAndArrowsFollowEnabled)
     EXPECT_EQ(edit->Button()->geometry().right(),
               edit->width() - 1 -
                   (edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0));
+}
+
+TEST(FloatSpinEdit, PasteAndCutOnlyWhileTheEditorIsEnabled)
+{
+    QApplication::clipboard()->setText(QStringLiteral("42"));
+    auto edit = makeEdit(0, 0, "7");
+    edit->setEditorEnabled(false);
+    edit->selectAll();
+    typeKey(edit.get(), Qt::Key_V, QString(), Qt::ControlModifier);
+    typeKey(edit.get(), Qt::Key_X, QString(), Qt::ControlModifier);
+    typeKey(edit.get(), Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), "7");
+    edit->setEditorEnabled(true);
+    edit->selectAll();
+    typeKey(edit.get(), Qt::Key_V, QString(), Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "42");
 }

@@ -171,3 +171,32 @@ TEST(TabWindowList, ScrollChildIntoViewMovesAllChildrenButNotAMaximisedOne)
     scrollChildIntoView(b);
     EXPECT_EQ(b->geometry(), before);
 }
+
+TEST(TabWindowList, WindowButtonsActOnTheMaximisedChild)
+{
+    Frame f;
+    f.tabs->DrawingInfo()->setMDIButton(true);
+    QMdiSubWindow *a = f.addChild("a.dat");
+    settle();
+    f.area->setActiveSubWindow(a);
+    settle();
+    EXPECT_FALSE(f.tabs->MDIButtonsShown());
+    a->showMaximized();
+    settle();
+    ASSERT_TRUE(f.tabs->MDIButtonsShown());
+    f.tabs->layoutTabs();
+    const int w = f.tabs->width();
+    EXPECT_EQ(f.tabs->MDIButtonRect(ntcebClose), QRect(w - 32, 0, 32, f.tabs->height()));
+    EXPECT_EQ(f.tabs->MDIButtonRect(ntcebMin), QRect(w - 96, 0, 32, f.tabs->height()));
+    EXPECT_EQ(f.tabs->ScrollPageWidth(), w - 16 - 96); // the strip gives way to the buttons
+
+    const QPoint restore = f.tabs->MDIButtonRect(ntcebRestore).center();
+    mouseMove(f.tabs, restore);
+    EXPECT_EQ(f.tabs->ExtraButton(), ntcebRestore);
+    EXPECT_EQ(f.tabs->tabAtPoint(restore.x()), -1);
+    mousePress(f.tabs, restore);
+    mouseRelease(f.tabs, restore);
+    settle();
+    EXPECT_FALSE(a->isMaximized());
+    EXPECT_FALSE(f.tabs->MDIButtonsShown());
+}
