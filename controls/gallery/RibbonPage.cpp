@@ -104,14 +104,14 @@ void buildHome(TrRibbonPage *page, lumo::ImageList *big)
     auto *autoscale = addControl(scale, QStringLiteral("Auto scale"), rctButton, rcdTopDown, 60);
     autoscale->setImageList(big);
     autoscale->setImageIndex(4);
-    hostEdit(addControl(scale, QStringLiteral("Reference level"), rctControl, rcdLeftRight, 220), 100, 0.01);
+    hostEdit(addControl(scale, QStringLiteral("Reference level"), rctControl, rcdLeftRight, 220), 90, 0.01);
     auto *seScale =
-        hostEdit(addControl(scale, QStringLiteral("Scale"), rctControl, rcdLeftRight, 220), 100, 0.01);
+        hostEdit(addControl(scale, QStringLiteral("Scale"), rctControl, rcdLeftRight, 220), 90, 0.01);
     seScale->setMinValue(0.01);
     seScale->setMaxValue(1000);
     seScale->setValue(10);
     auto *seStart = hostEdit(
-        addControl(scale, QStringLiteral("Start distance(m)"), rctControl, rcdLeftRight, 220), 100, 0.01);
+        addControl(scale, QStringLiteral("Start distance(m)"), rctControl, rcdLeftRight, 220), 90, 0.01);
     seStart->setMaxValue(10000);
 
     TrRibbonGroup *view = page->addGroup(QStringLiteral("View"));
