@@ -175,6 +175,8 @@ void TfPeloViewerMainFrm::buildSideToolbar()
     QFont symbols(QStringLiteral("Segoe MDL2 Assets"));
     symbols.setPixelSize(16);
     stbMenu->DrawingInfo()->setSymbolFont(symbols);
+    stbMenu->DrawingInfo()->setDrawCaption(true);
+    stbMenu->DrawingInfo()->setDrawSymbol(true);
     stbMenu->setExpandable(true);
     stbMenu->setExpandSize(sideToolbarWidth);
     stbMenu->setExpanded(true);

@@ -57,24 +57,57 @@ QPoint newWindowPosition(const QSize &area, const QSize &window, int count, int 
     return QPoint(k * step, k * step);
 }
 
-void cascadeWindows(QMdiArea *area)
+QList<QRect> cascadeRects(const QRect &area, int count, int step)
 {
-    area->cascadeSubWindows();
+    QList<QRect> rects;
+    if (count <= 0 || area.isEmpty())
+        return rects;
+    const int offsets = std::min(count, 8) - 1;
+    const QSize size(std::max(area.width() * 2 / 3, area.width() - offsets * step),
+                     std::max(area.height() * 2 / 3, area.height() - offsets * step));
+    for (int i = 0; i < count; ++i)
+        rects << QRect(area.topLeft() + newWindowPosition(area.size(), size, i, step), size);
+    return rects;
 }
 
-void tileWindows(QMdiArea *area, TileMode mode)
+namespace {
+
+QList<QMdiSubWindow *> arrangeableWindows(QMdiArea *area)
 {
     QList<QMdiSubWindow *> windows;
     for (QMdiSubWindow *window : area->subWindowList(QMdiArea::CreationOrder)) {
         if (window->isVisible() && !window->isMinimized())
             windows << window;
     }
-    const QList<QRect> rects = tileRects(area->viewport()->rect(), int(windows.size()), mode);
+    return windows;
+}
+
+void place(const QList<QMdiSubWindow *> &windows, const QList<QRect> &rects)
+{
     for (int i = 0; i < windows.size(); ++i) {
         if (windows[i]->isMaximized())
             windows[i]->showNormal();
         windows[i]->setGeometry(rects[i]);
     }
+}
+
+} // namespace
+
+void cascadeWindows(QMdiArea *area)
+{
+    const QList<QMdiSubWindow *> windows = arrangeableWindows(area);
+    place(windows, cascadeRects(area->viewport()->rect(), int(windows.size())));
+    // The active window stays on top; the others keep their order below it.
+    for (QMdiSubWindow *window : windows)
+        window->raise();
+    if (QMdiSubWindow *active = area->activeSubWindow())
+        active->raise();
+}
+
+void tileWindows(QMdiArea *area, TileMode mode)
+{
+    const QList<QMdiSubWindow *> windows = arrangeableWindows(area);
+    place(windows, tileRects(area->viewport()->rect(), int(windows.size()), mode));
 }
 
 } // namespace lumo

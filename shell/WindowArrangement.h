@@ -22,6 +22,11 @@ QList<QRect> tileRects(const QRect &area, int count, TileMode mode);
 // down and right per window, starting again at the corner when the next step would leave the area.
 QPoint newWindowPosition(const QSize &area, const QSize &window, int count, int step = 26);
 
+// The places of count cascaded windows: all of one size, each one step further down and right, starting
+// again at the corner when the next step would leave the area. The size leaves room for up to eight steps
+// but is never less than two thirds of the area.
+QList<QRect> cascadeRects(const QRect &area, int count, int step = 26);
+
 // Cascade, or tile the visible chart windows that are not minimised, in the area's child order.
 void cascadeWindows(QMdiArea *area);
 void tileWindows(QMdiArea *area, TileMode mode);

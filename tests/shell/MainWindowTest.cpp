@@ -307,7 +307,9 @@ TEST_F(WindowMenuTest, ArrangesAndClosesChartWindows)
             EXPECT_EQ(subs[i]->geometry(), expected[i]) << tag << " " << i;
     }
     w.mnuCloseAll2Click(0);
-    EXPECT_NE(subs[0]->pos(), subs[1]->pos());
+    const QList<QRect> cascaded = lumo::cascadeRects(area, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(subs[i]->geometry(), cascaded[i]) << i;
     w.mnuCloseAll2Click(99); // unknown tags do nothing
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 3);
 

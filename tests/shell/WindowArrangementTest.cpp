@@ -59,4 +59,25 @@ TEST(WindowArrangement, NewWindowsStepDownAndStartOverAtTheCorner)
     EXPECT_EQ(lumo::newWindowPosition(QSize(100, 100), window, 3), QPoint(0, 0)); // larger than the area
 }
 
+TEST(WindowArrangement, CascadeStepsOneSizeThroughTheArea)
+{
+    const QRect area(0, 0, 900, 600);
+    const QList<QRect> three = lumo::cascadeRects(area, 3);
+    ASSERT_EQ(three.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(three[i], QRect(26 * i, 26 * i, 900 - 52, 600 - 52)) << i;
+    // Many windows: room for eight steps, and the steps start over before leaving the area.
+    const QList<QRect> many = lumo::cascadeRects(area, 20);
+    for (const QRect &r : many) {
+        EXPECT_EQ(r.size(), QSize(900 - 7 * 26, 600 - 7 * 26));
+        EXPECT_TRUE(area.contains(r)) << r.x();
+    }
+    EXPECT_EQ(many[0].topLeft(), QPoint(0, 0));
+    EXPECT_EQ(many[7].topLeft(), QPoint(7 * 26, 7 * 26));
+    EXPECT_EQ(many[8].topLeft(), QPoint(0, 0));
+    // A small area: never less than two thirds of it.
+    EXPECT_EQ(lumo::cascadeRects(QRect(0, 0, 150, 120), 3)[0].size(), QSize(100, 80));
+    EXPECT_TRUE(lumo::cascadeRects(area, 0).isEmpty());
+}
+
 } // namespace
