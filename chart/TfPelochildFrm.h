@@ -172,6 +172,8 @@ private:
     TLVDataMarker2 *currentMarker();
     const std::vector<double> *currentTrace() const;
     void setMarkerPage(int page);
+    // Puts Normal / Delta / Off on the current marker's state without acting on it.
+    void showMarkerType();
 
     lumo::ChartHost *m_host = nullptr;
     QPointer<QMdiArea> m_area;

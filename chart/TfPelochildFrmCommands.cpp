@@ -2,12 +2,12 @@
 #include "chart/TfPelochildFrm.h"
 
 #include "chart/ChartAccess.h"
-#include "controls/TSideToolbar.h"
 #include "chart/DialogPlacement.h"
 #include "chart/OpenedFileList.h"
 #include "chart/PageFit.h"
 #include "chart/TfPeloScaleFrm.h"
 #include "chart/TfPelotitlefrm.h"
+#include "controls/TSideToolbar.h"
 #include "render/Autoscale.h"
 
 #include <QCheckBox>

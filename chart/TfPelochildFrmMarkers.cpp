@@ -63,15 +63,20 @@ void TfPelochildFrm::btnMarkerClick(TSideToolbarItem *Sender)
     if (!Sender)
         return;
     markerCur = Sender->Tag();
-    if (markerCur >= 0 && lvFile && markerCur >= 1 && markerCur <= 15) {
-        const TLVDataMarker2 &m = lvFile->markers[markerCur];
-        bInmarkerSet = true;
-        toolbarItem(tiNormal)->setDown(m.use && m.data.markerType == 0);
-        toolbarItem(tiDelta)->setDown(m.use && m.data.markerType != 0);
-        toolbarItem(tiOff)->setDown(!m.use);
-        bInmarkerSet = false;
-    }
+    showMarkerType();
     updateMarkerMenu(markerCur);
+}
+
+void TfPelochildFrm::showMarkerType()
+{
+    const TLVDataMarker2 *m = currentMarker();
+    if (!m)
+        return;
+    bInmarkerSet = true;
+    toolbarItem(tiNormal)->setDown(m->use && m->data.markerType == 0);
+    toolbarItem(tiDelta)->setDown(m->use && m->data.markerType != 0);
+    toolbarItem(tiOff)->setDown(!m->use);
+    bInmarkerSet = false;
 }
 
 void TfPelochildFrm::btnMarkerTypeClick(TSideToolbarItem *Sender)

@@ -4,9 +4,9 @@
 #include "chart/TfPelochildFrm.h"
 
 #include "chart/ChartAccess.h"
-#include "controls/TSideToolbar.h"
 #include "chart/ChartHost.h"
 #include "chart/MarkerMath.h"
+#include "controls/TSideToolbar.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -59,6 +59,7 @@ void TfPelochildFrm::mousePressEvent(QMouseEvent *event)
     ptDownY = flvRender->markerScroll;
     if (mode == vmMarker) {
         setMarkerPage((markerCur - 1) / 5);
+        showMarkerType();
         updateMarkerMenu(markerCur);
         if (m_host)
             m_host->childMarkersetChange(this);

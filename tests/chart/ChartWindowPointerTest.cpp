@@ -199,12 +199,15 @@ TEST_F(ChartPointer, RightPressAndSecondPressDoNothing)
 
 TEST_F(ChartPointer, PickOnSecondPageTurnsTheToolbarPage)
 {
-    TfPelochildFrm &w = open(distanceSweep({{7, 0, 40}}));
+    TfPelochildFrm &w = open(distanceSweep({{7, 1, 40}}));
     EXPECT_EQ(w.markerPage(), 0);
     press(&w, {marker(7).x, plotMiddleY()});
     release(&w, {marker(7).x, plotMiddleY()});
     EXPECT_EQ(w.markerCur, 7);
     EXPECT_EQ(w.markerPage(), 1);
+    EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiMarkerCur)->Text(), "D7");
+    EXPECT_TRUE(w.toolbarItem(TfPelochildFrm::tiDelta)->Down()) << "the picked marker's type is shown";
+    EXPECT_EQ(marker(7).data.markerType, 1) << "showing the type changes nothing";
     // Back to the list: page 1 shows M6 ... M10.
     w.btnMarkerClick(w.toolbarItem(TfPelochildFrm::tiMarkerCur));
     EXPECT_EQ(w.markerCur, -1);
