@@ -1,0 +1,419 @@
+// The main window's commands on the active chart window, driven through the ribbon, the popup menus and
+// the keyboard shortcuts, and the ribbon following the active chart window.
+#include "shell/MainCommands.h"
+
+#include "chart/TfPeloMarker2.h"
+#include "chart/TfPelochildFrm.h"
+#include "controls/TrFloatSpinEdit.h"
+#include "controls/TrNeoGrid.h"
+#include "controls/TrRibbon.h"
+#include "controls/TrRibbonControl.h"
+#include "controls/TrRibbonPage.h"
+#include "measurement/TLVFile.h"
+#include "shell/ActionTable.h"
+#include "shell/KeyInput.h"
+#include "shell/ShellPaths.h"
+#include "shell/TfPeloViewerMainFrm.h"
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace lumo;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void click(QWidget *w, QPoint p)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// A click on a ribbon control's image area (the click action), or its caption area (the drop-down).
+void clickImage(TrRibbonControl *c)
+{
+    click(c, c->areas().image.center());
+}
+
+struct CommandsFixture : ::testing::Test {
+    QTemporaryDir home;
+    QStringList errors;
+    std::unique_ptr<TfPeloViewerMainFrm> window;
+    MainCommands *commands = nullptr;
+    std::vector<SaveRequest> dialogs;
+    std::optional<QString> dialogAnswer;
+
+    void SetUp() override
+    {
+        window = std::make_unique<TfPeloViewerMainFrm>(ShellPaths::inFolder(home.path()));
+        window->setErrorReporter([this](const QString &text) { errors << text; });
+        commands = window->commands();
+        commands->setSaveDialogRunner([this](const SaveRequest &r) {
+            dialogs.push_back(r);
+            return dialogAnswer;
+        });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        settle();
+    }
+
+    const MainRibbon &r() const { return commands->ribbon(); }
+
+    TfPelochildFrm *open(const QString &name, const char *source = "samples/feeder-dtf.dat")
+    {
+        const QString path = home.filePath(name);
+        QFile::copy(test::sourcePath(QLatin1String(source)), path);
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        window->openFiles({path});
+        settle();
+        TfPelochildFrm *chart = commands->activeChart();
+        EXPECT_NE(chart, nullptr);
+        return chart;
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        test::pressKey(window.get(), key, mods);
+        settle();
+    }
+
+    QAction *action(const char16_t *name) const { return window->actions()->action(name); }
+};
+
+TEST_F(CommandsFixture, AltNumberSelectsTheMarkerAndThePeakButtonsFollowItsState)
+{
+    TfPelochildFrm *chart = open("a.dat");
+    ASSERT_NE(chart, nullptr);
+    for (bool on : {true, false}) {
+        chart->lvFile->markers[3].use = on;
+        chart->markerCur = -1;
+        press(Qt::Key_3, Qt::AltModifier);
+        EXPECT_EQ(chart->markerCur, 3);
+        for (int n = 1; n <= 15; ++n)
+            EXPECT_EQ(r().rcM[std::size_t(n - 1)]->Checked(), n == 3) << n;
+        for (TrRibbonControl *b : {r().rcMPeak, r().rcMPeakPrev, r().rcMPeakNext})
+            EXPECT_EQ(b->isEnabled(), on) << b->objectName().toStdString();
+    }
+    // Alt+0 is marker 10; its button shows "D10" for a delta marker that is on.
+    chart->lvFile->markers[10].use = true;
+    chart->lvFile->markers[10].data.markerType = 1;
+    press(Qt::Key_0, Qt::AltModifier);
+    EXPECT_EQ(chart->markerCur, 10);
+    EXPECT_EQ(r().rcM[9]->Caption(), "D10");
+    EXPECT_EQ(r().rcM[9]->ImageIndex(), deltaMarkerImage(10));
+    EXPECT_EQ(r().rcM[3]->ImageIndex(), offMarkerImage(4));
+}
+
+TEST_F(CommandsFixture, MarkerDropDownListsTheMarkersInUseWithTheReferenceChecked)
+{
+    TfPelochildFrm *chart = open("a.dat");
+    ASSERT_NE(chart, nullptr);
+    TLVDataMarker2Array &m = chart->lvFile->markers;
+    for (int i = 1; i <= 15; ++i)
+        m[i].use = false;
+    m[2].use = true;
+    m[2].data.markerType = 0;
+    m[4].use = true;
+    m[4].data.markerType = 1;
+    m[4].data.reference = 7;
+    m[7].use = true;
+    m[7].data.markerType = 1;
+
+    std::vector<std::tuple<int, bool, QString, bool>> seen; // number, visible, caption, checked
+    QTimer::singleShot(0, [&] {
+        for (QAction *item : commands->markerMenu().deltaItems)
+            seen.emplace_back(item->data().toInt(), item->isVisible(), item->text(), item->isChecked());
+        commands->markerMenu().pmMarker->close();
+    });
+    TrRibbonControl *m4 = r().rcM[3];
+    click(m4, m4->areas().caption.center());
+    settle();
+
+    EXPECT_EQ(chart->markerCur, 4);
+    ASSERT_EQ(seen.size(), 15u);
+    for (const auto &[n, visible, caption, checked] : seen) {
+        EXPECT_EQ(visible, n == 2 || n == 4 || n == 7) << n;
+        if (visible)
+            EXPECT_EQ(caption, QStringLiteral("%1%2").arg(n == 2 ? "M" : "D").arg(n));
+        EXPECT_EQ(checked, n == 7) << n;
+    }
+}
+
+TEST_F(CommandsFixture, MarkerTypeCommandsActOnTheCurrentMarker)
+{
+    TfPelochildFrm *chart = open("a.dat");
+    ASSERT_NE(chart, nullptr);
+    TLVDataMarker2 &m5 = chart->lvFile->markers[5];
+    m5 = TLVDataMarker2{};
+    m5.data.markerIndex = 5;
+    m5.data.reference = 5;
+    press(Qt::Key_5, Qt::AltModifier);
+
+    // "Marker Delta2" from the marker menu's "Delta" submenu.
+    commands->markerMenu().deltaItems[1]->trigger();
+    settle();
+    EXPECT_TRUE(m5.use);
+    EXPECT_TRUE(m5.have);
+    EXPECT_EQ(m5.data.markerType, 1);
+    EXPECT_EQ(m5.data.reference, 2);
+    const float placed = m5.data.domainX;
+    EXPECT_GT(placed, 0.f) << "a marker without a position gets the middle of the view";
+    EXPECT_EQ(r().rcM[4]->Caption(), "D5");
+
+    const struct {
+        Qt::Key key;
+        bool use;
+        int type;
+    } steps[] = {{Qt::Key_N, true, 0}, {Qt::Key_O, false, 0}, {Qt::Key_D, true, 1}};
+    for (const auto &s : steps) {
+        press(s.key, Qt::AltModifier);
+        EXPECT_EQ(m5.use, s.use);
+        EXPECT_EQ(m5.data.markerType, s.type);
+        EXPECT_EQ(m5.data.reference, 2) << "the reference stays";
+        EXPECT_FLOAT_EQ(m5.data.domainX, placed) << "the position stays";
+        EXPECT_EQ(r().rcMPeak->isEnabled(), s.use);
+    }
+
+    // All clear (Alt+C) switches every marker off and keeps their positions.
+    press(Qt::Key_C, Qt::AltModifier);
+    for (const TLVDataMarker2 &m : chart->lvFile->markers)
+        EXPECT_FALSE(m.use);
+    EXPECT_FLOAT_EQ(m5.data.domainX, placed);
+
+    // Without a current marker the type commands do nothing.
+    chart->markerCur = -1;
+    press(Qt::Key_N, Qt::AltModifier);
+    for (const TLVDataMarker2 &m : chart->lvFile->markers)
+        EXPECT_FALSE(m.use);
+}
+
+TEST_F(CommandsFixture, SwitchingTheTraceKindLoadsItsScaleWithoutWritingBack)
+{
+    TfPelochildFrm *chart = open("a.dat");
+    ASSERT_NE(chart, nullptr);
+    TRenderSetting &rs = chart->renderSetting;
+    rs.drawType = lvrtVSWR;
+    rs.scale[lvrtVSWR] = {3, 0.2, 12, 0};
+    rs.scale[lvrtRL] = {-5, 4.5, 0, 0};
+    commands->childAct(chart);
+    EXPECT_TRUE(r().rcVSWR->Checked());
+    EXPECT_DOUBLE_EQ(r().seStartPos->Value(), 12);
+
+    clickImage(r().rcRL);
+    EXPECT_TRUE(r().rcRL->Checked());
+    EXPECT_FALSE(r().rcVSWR->Checked());
+    EXPECT_EQ(rs.drawType, lvrtRL);
+    EXPECT_EQ(chart->lvFile->header.modeType, 2 * chart->lvFile->dataHeader.dtfType);
+    EXPECT_DOUBLE_EQ(r().seScale->Value(), 4.5);
+    EXPECT_DOUBLE_EQ(r().seRefLevel->Value(), -5);
+    EXPECT_DOUBLE_EQ(r().seStartPos->Value(), 12) << "the start distance edit keeps its value";
+    // Loading the edits wrote nothing into either scale.
+    EXPECT_DOUBLE_EQ(rs.scale[lvrtRL].perDiv, 4.5);
+    EXPECT_DOUBLE_EQ(rs.scale[lvrtRL].refLevel, -5);
+    EXPECT_DOUBLE_EQ(rs.scale[lvrtRL].startDistance, 0);
+    EXPECT_DOUBLE_EQ(rs.scale[lvrtVSWR].perDiv, 0.2);
+
+    // The "VSWR" action (tag 7) switches back and records the trace kind in the header.
+    action(u"acHomeVSWR")->trigger();
+    EXPECT_EQ(rs.drawType, lvrtVSWR);
+    EXPECT_EQ(chart->lvFile->header.modeType, 2 * chart->lvFile->dataHeader.dtfType + 1);
+    EXPECT_DOUBLE_EQ(r().seScale->Value(), 0.2);
+}
+
+TEST_F(CommandsFixture, EditsApplyToTheChartExceptWhileTheScaleIsZero)
+{
+    TfPelochildFrm *chart = open("a.dat");
+    ASSERT_NE(chart, nullptr);
+    TRenderSetting &rs = chart->renderSetting;
+    const TLVRenderType kind = rs.drawType;
+
+    r().seScale->setText("2.5");
+    r().seRefLevel->setText("-7");
+    r().seLimit->setText("-15.5");
+    EXPECT_DOUBLE_EQ(rs.scale[kind].perDiv, 2.5);
+    EXPECT_DOUBLE_EQ(rs.scale[kind].refLevel, -7);
+    EXPECT_FLOAT_EQ(chart->lvFile->dataTrail.limit, -15.5f);
+
+    const bool limitDrawn = rs.limitDraw;
+    r().seScale->setText("0");
+    r().seRefLevel->setText("-20");
+    clickImage(r().rcLimit);
+    EXPECT_DOUBLE_EQ(rs.scale[kind].perDiv, 2.5);
+    EXPECT_DOUBLE_EQ(rs.scale[kind].refLevel, -7);
+    EXPECT_EQ(rs.limitDraw, limitDrawn) << "a scale of 0 applies nothing";
+
+    r().seScale->setText("1");
+    EXPECT_DOUBLE_EQ(rs.scale[kind].refLevel, -20);
+    EXPECT_EQ(rs.limitDraw, !limitDrawn);
+
+    // The Home actions toggle the ribbon check boxes and apply them.
+    const bool info = rs.legendDraw;
+    action(u"acHomeInformation")->trigger();
+    EXPECT_EQ(r().rcInformation->Checked(), !info);
+    EXPECT_EQ(rs.legendDraw, !info);
+    const bool table = rs.markerTableDraw;
+    action(u"acHomeMarkerTable")->trigger();
+    EXPECT_EQ(rs.markerTableDraw, !table);
+}
+
+TEST_F(CommandsFixture, ActivatingAChartCopiesItsStateWithoutWritingIntoEither)
+{
+    TfPelochildFrm *first = open("a.dat");
+    TfPelochildFrm *second = open("b.dat", "samples/antenna-vswr.dat");
+    ASSERT_TRUE(first && second);
+    const TRenderSetting firstBefore = first->renderSetting;
+    const TRenderSetting secondBefore = second->renderSetting;
+    const float firstLimit = first->lvFile->dataTrail.limit;
+
+    EXPECT_FALSE(r().rcStartPos->isEnabled()) << "no start distance for a frequency sweep";
+    EXPECT_FALSE(r().seStartPos->isEnabled());
+
+    window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first->parentWidget()));
+    settle();
+    EXPECT_EQ(commands->activeChart(), first);
+    EXPECT_TRUE(r().rcStartPos->isEnabled());
+    EXPECT_DOUBLE_EQ(r().seScale->Value(), std::max(0.01, firstBefore.scale[firstBefore.drawType].perDiv));
+    EXPECT_FLOAT_EQ(float(r().seLimit->Value()), firstLimit);
+
+    window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(second->parentWidget()));
+    settle();
+    for (auto [chart, before] : {std::pair{first, firstBefore}, std::pair{second, secondBefore}}) {
+        for (int k : {0, 1}) {
+            EXPECT_DOUBLE_EQ(chart->renderSetting.scale[k].perDiv, before.scale[k].perDiv);
+            EXPECT_DOUBLE_EQ(chart->renderSetting.scale[k].refLevel, before.scale[k].refLevel);
+            EXPECT_DOUBLE_EQ(chart->renderSetting.scale[k].startDistance, before.scale[k].startDistance);
+        }
+        EXPECT_EQ(chart->renderSetting.drawType, before.drawType);
+    }
+    EXPECT_FLOAT_EQ(first->lvFile->dataTrail.limit, firstLimit);
+}
+
+TEST_F(CommandsFixture, RibbonSaveWritesInPlaceAndTheMenuItemsAskForAName)
+{
+    TfPelochildFrm *chart = open("feeder.dat");
+    ASSERT_NE(chart, nullptr);
+    const QString path = home.filePath("feeder.dat");
+    chart->lvFile->dataTrail.limit = -12.25f;
+
+    clickImage(r().rcSave);
+    EXPECT_TRUE(dialogs.empty()) << "the ribbon's Save asks nothing";
+    TLVFile reread;
+    ASSERT_TRUE(reread.loadFromFile(QFile::encodeName(path).toStdString()));
+    EXPECT_FLOAT_EQ(reread.dataTrail.limit, -12.25f);
+
+    const struct {
+        QAction *item;
+        const char *proposed;
+        const char *filter;
+        const char *answer;
+        const char *caption;
+    } cases[] = {
+        {commands->saveMenu().mnuSavefile, "feeder.dat", "Data Files|*.dat", "renamed.DAT", "renamed.DAT"},
+        {commands->saveMenu().mnuSaveimagefile, "renamed.png",
+         "PNG Files|*.png|JPG Files|*.jpg|All Files|*.jpg;*.png", "chart.png", "renamed.DAT"},
+        {commands->saveMenu().mnuSavecsvfile, "renamed.csv", "CSV Files|*.csv", "trace.csv", "renamed.DAT"},
+    };
+    for (const auto &c : cases) {
+        dialogs.clear();
+        dialogAnswer = home.filePath(QLatin1String(c.answer));
+        c.item->trigger();
+        ASSERT_EQ(dialogs.size(), 1u) << c.proposed;
+        EXPECT_EQ(dialogs[0].fileName, c.proposed) << "the name alone: the dialog keeps its own folder";
+        EXPECT_EQ(dialogs[0].filter, c.filter);
+        EXPECT_TRUE(QFileInfo::exists(*dialogAnswer)) << c.answer;
+        EXPECT_EQ(chart->windowTitle(), c.caption);
+    }
+
+    // A cancelled dialog saves nothing; Ctrl+S offers every format under the full name.
+    dialogs.clear();
+    dialogAnswer.reset();
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(QFileInfo(dialogs[0].fileName).fileName(), "renamed.DAT");
+    EXPECT_TRUE(dialogs[0].filter.startsWith("Data Files|*.dat|JPG Files|*.jpg"));
+    EXPECT_EQ(chart->windowTitle(), "renamed.DAT");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(CommandsFixture, CommandsWithoutAChartDoNothing)
+{
+    open("a.dat");
+    window->mnuCloseAll2Click(4);
+    settle();
+    ASSERT_EQ(commands->activeChart(), nullptr);
+    for (Qt::Key key : {Qt::Key_3, Qt::Key_N, Qt::Key_P, Qt::Key_C, Qt::Key_Left})
+        press(key, Qt::AltModifier);
+    press(Qt::Key_S, Qt::ControlModifier);
+    for (TrRibbonControl *c : {r().rcSave, r().rcAutoscale, r().rcMPeakClear, r().rcMSetting, r().rcRL})
+        clickImage(c);
+    r().seScale->setText("3");
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_FALSE(dynamic_cast<QWidget *>(window->markerTable())->isVisible());
+    for (const char16_t *name :
+         {u"WindowClose1", u"WindowCascade1", u"WindowTileHorizontal1", u"WindowTileVertical1"})
+        EXPECT_FALSE(action(name)->isEnabled());
+    open("b.dat");
+    EXPECT_TRUE(action(u"WindowCascade1")->isEnabled());
+}
+
+TEST_F(CommandsFixture, MarkerSettingShowsTheTableForTheActiveChart)
+{
+    TfPelochildFrm *chart = open("a.dat");
+    ASSERT_NE(chart, nullptr);
+    press(Qt::Key_M, Qt::ControlModifier);
+    auto *table = dynamic_cast<TfPeloMarker2 *>(window->markerTable());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->ctrlFrm(), chart);
+    EXPECT_EQ(QApplication::activeWindow(), window.get()) << "the chart window keeps the activation";
+
+    // Switching a marker on from the ribbon refreshes the shown table.
+    chart->markerCur = 6;
+    action(u"acMarkerNormal")->trigger();
+    EXPECT_TRUE(table->ngMarker->cellDown(TfPeloMarker2::colNormal, 6));
+
+    // The last chart window closing empties it.
+    window->mnuCloseAll2Click(4);
+    settle();
+    EXPECT_EQ(table->ctrlFrm(), nullptr);
+    EXPECT_FALSE(table->ngMarker->cellEnabled(TfPeloMarker2::colNormal, 6));
+}
+
+TEST(MarkerWindowPlacement, GoesRightOfTheMainWindowUnlessThatLeavesTheScreen)
+{
+    const struct {
+        QRect main;
+        int width;
+        int screen;
+        QPoint expected;
+    } cases[] = {
+        {QRect(100, 50, 800, 600), 480, 1920, QPoint(900, 50)},
+        {QRect(100, 50, 1721, 600), 480, 1920, QPoint(1341, 50)}, // would start past 1920 - 100
+        {QRect(100, 50, 1720, 600), 480, 1920, QPoint(1820, 50)}, // exactly at 1920 - 100 it stays
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(markerWindowPosition(c.main, c.width, c.screen), c.expected);
+}
+
+} // namespace
