@@ -13,10 +13,9 @@ constexpr int kCorner = 10;
 } // namespace
 
 TDropDownForm::TDropDownForm(TrRibbonControl *owner)
-    : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_owner(owner)
+    : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint), m_owner(owner)
 {
-    // The platform's popup shadow stands in for the form's own drop shadow where the window system draws one.
-    setWindowFlag(Qt::NoDropShadowWindowHint, false);
+    // A popup window: it is top-most, and a press outside it closes it. Its shadow is the window system's.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(80, 50);

@@ -446,11 +446,6 @@ void TrRibbonControl::resizeEvent(QResizeEvent *event)
     requestGroupLayout();
 }
 
-void TrRibbonControl::moveEvent(QMoveEvent *event)
-{
-    TrCustomRibbonControl::moveEvent(event);
-}
-
 void TrRibbonControl::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange) {
