@@ -5,6 +5,7 @@
 #include "chart/TfPelochildFrm.h"
 #include "controls/ControlColor.h"
 #include "controls/ImageList.h"
+#include "controls/PopupMenuStyle.h"
 #include "controls/TSideToolbar.h"
 #include "controls/TabWindowList.h"
 #include "controls/TrNeoTabControl.h"
@@ -123,7 +124,18 @@ TfPeloViewerMainFrm::TfPeloViewerMainFrm(const lumo::ShellPaths &paths, QWidget 
     FormCreate();
 }
 
-TfPeloViewerMainFrm::~TfPeloViewerMainFrm() = default;
+TfPeloViewerMainFrm::~TfPeloViewerMainFrm()
+{
+    // The chart windows and the marker table go with this window; from here on they reach it no more.
+    m_markerTable = nullptr;
+    for (QWidget *window : chartWindows()) {
+        if (auto *frm = qobject_cast<TfPelochildFrm *>(window))
+            frm->setHost(nullptr);
+    }
+    disconnect(m_mdiArea, nullptr, nullptr, nullptr);
+    delete m_mdiArea;
+    m_mdiArea = nullptr;
+}
 
 void TfPeloViewerMainFrm::buildLayout()
 {
@@ -308,7 +320,8 @@ void TfPeloViewerMainFrm::FormCreate()
 
 void TfPeloViewerMainFrm::FormShow()
 {
-    // Integration point: the popup menu style of the control library is switched on here.
+    installPopupStyle(nullptr);
+    setPopupStyle(true, true);
 }
 
 void TfPeloViewerMainFrm::FormDestroy()
