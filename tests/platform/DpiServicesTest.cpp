@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -45,13 +46,13 @@ TEST(DpiServices, DiagnosticCategoryIsOffByDefault)
 
 TEST(DpiServices, AwarenessReportsEachOutcome)
 {
-    QList<int> calls;
+    std::vector<int> calls; // (empty Qt lists compare through a null memcmp)
     auto fake = [&](bool loaded, bool hasFunction, bool result) {
         lumo::DpiPlatform p;
         p.libraryLoaded = loaded;
         if (hasFunction)
             p.setProcessDpiAwareness = [&calls, result](int kind) {
-                calls << kind;
+                calls.push_back(kind);
                 return result;
             };
         return p;
@@ -75,7 +76,7 @@ TEST(DpiServices, AwarenessReportsEachOutcome)
         setDpiAwareness(c.kind, fake(c.loaded, c.hasFunction, c.result));
         ASSERT_EQ(log.lines().size(), 1) << c.line;
         EXPECT_EQ(log.lines().first(), c.line);
-        EXPECT_EQ(calls, c.called ? QList<int>{c.kind} : QList<int>{});
+        EXPECT_EQ(calls, c.called ? std::vector<int>{c.kind} : std::vector<int>{});
     }
 }
 
