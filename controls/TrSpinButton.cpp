@@ -1,6 +1,5 @@
 #include "controls/TrSpinButton.h"
 
-#include <QEvent>
 #include <QToolButton>
 
 TrSpinButton::TrSpinButton(QWidget *parent)
@@ -23,9 +22,4 @@ void TrSpinButton::resizeEvent(QResizeEvent *)
     const int upper = height() / 2;
     m_up->setGeometry(0, 0, width(), upper);
     m_down->setGeometry(0, upper, width(), height() - upper);
-}
-
-void TrSpinButton::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
 }
