@@ -18,9 +18,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -398,6 +400,25 @@ TEST_F(CommandsFixture, MarkerSettingShowsTheTableForTheActiveChart)
     settle();
     EXPECT_EQ(table->ctrlFrm(), nullptr);
     EXPECT_FALSE(table->ngMarker->cellEnabled(TfPeloMarker2::colNormal, 6));
+}
+
+TEST_F(CommandsFixture, CopyAndPeakShortcutsReachTheActiveChart)
+{
+    TfPelochildFrm *chart = open("a.dat");
+    ASSERT_NE(chart, nullptr);
+    QApplication::clipboard()->clear();
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(1347, 716));
+
+    TLVDataMarker2 &m1 = chart->lvFile->markers[1];
+    m1.use = true;
+    m1.data.domainX = 1.0f;
+    press(Qt::Key_1, Qt::AltModifier);
+    press(Qt::Key_P, Qt::AltModifier);
+    const float peak = m1.data.domainX;
+    EXPECT_NE(peak, 1.0f) << "Alt+P moves the current marker to the highest sample";
+    press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_LT(m1.data.domainX, peak) << "Alt+Left: the next peak to the left";
 }
 
 TEST(MarkerWindowPlacement, GoesRightOfTheMainWindowUnlessThatLeavesTheScreen)
