@@ -305,7 +305,7 @@ TEST_F(MarkerTableWindow, DraggingAMarkerUpdatesOnlyItsRow)
     const QRect plot = w.flvRender->chartData;
     const int y = plot.center().y();
     const int x = w.lvFile->markers[1].x;
-    press(&w, {x, y}); // picking the marker refills the whole table
+    press(&w, {x, y});                        // picking the marker refills the whole table
     w.lvFile->markers[2].data.domainX = 61.f; // a change the table has not been told about
     move(&w, {x + 40, y});
     const QString during = cell(TfPeloMarker2::colPosition, 1);
