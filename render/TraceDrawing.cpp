@@ -12,9 +12,9 @@ namespace lumo {
 
 namespace {
 
-// A wide antialiased pen over one long self-overlapping polyline is very slow to stroke; pieces of this many
-// points joined end to end (round caps and joins, so the seams look like any other join) are not.
-constexpr std::size_t widePiece = 256;
+// A wide antialiased pen over one long self-overlapping polyline is very slow to stroke; short pieces of this
+// many points joined end to end (round caps and joins, so the seams look like any other join) are not.
+constexpr std::size_t widePiece = 16;
 
 void polyline(QPainter &p, std::span<const QPointF> pts)
 {
