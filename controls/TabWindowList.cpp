@@ -39,6 +39,7 @@ QList<QMdiSubWindow *> visibleChildren(QMdiArea *area)
 struct BindingState : QObject {
     using QObject::QObject;
     QMetaObject::Connection click;
+    std::function<void(TrNeoTabControlItem *, QMdiSubWindow *)> newTabStep;
 };
 
 BindingState *bindingOf(TrNeoTabControl *tabs)
@@ -86,6 +87,13 @@ void attachWindowList(TrNeoTabControl *tabs, QMdiArea *area)
                      });
 }
 
+void setWindowListNewTabStep(TrNeoTabControl *tabs,
+                             std::function<void(TrNeoTabControlItem *, QMdiSubWindow *)> step)
+{
+    if (BindingState *state = tabs ? bindingOf(tabs) : nullptr)
+        state->newTabStep = std::move(step);
+}
+
 int findTabOfForm(TrNeoTabControl *tabs, QObject *form)
 {
     if (!tabs || !form)
@@ -126,6 +134,8 @@ void syncWindowList(TrNeoTabControl *tabs, bool force)
                 item->setCaption(captionOf(child));
                 item->setCloseButton(true);
                 item->setData(child);
+                if (BindingState *state = bindingOf(tabs); state && state->newTabStep)
+                    state->newTabStep(item, child);
                 kept.insert(item);
             } else {
                 items->Items(index)->setCaption(captionOf(child));

@@ -7,6 +7,9 @@ class QMdiArea;
 class QMdiSubWindow;
 class QObject;
 class TrNeoTabControl;
+class TrNeoTabControlItem;
+
+#include <functional>
 
 // Binds the tab control to the children of `area` (the area is remembered by the control): empties the tabs,
 // wires the click, double-click and close handlers and listens for changes of the children.
@@ -16,6 +19,11 @@ void attachWindowList(TrNeoTabControl *tabs, QMdiArea *area);
 // when the number of visible children differs from the number of tabs, tabs are added, refreshed and deleted;
 // the selection then follows the active child. Otherwise only the selection follows the active child.
 void syncWindowList(TrNeoTabControl *tabs, bool force);
+
+// An extra step for each new tab that syncWindowList creates (for example for children that carry a snap
+// guide); set after attachWindowList, replaced by a later call, removed with an empty function.
+void setWindowListNewTabStep(TrNeoTabControl *tabs,
+                             std::function<void(TrNeoTabControlItem *, QMdiSubWindow *)> step);
 
 // Index of the first tab whose Data is the form (a sub-window, or the widget inside one); -1 when none.
 int findTabOfForm(TrNeoTabControl *tabs, QObject *form);

@@ -60,11 +60,18 @@ void settle()
 TEST(TabWindowList, TabsFollowChildrenAsTheyOpenHideAndClose)
 {
     Frame f;
+    int stepCalls = 0;
+    setWindowListNewTabStep(f.tabs, [&](TrNeoTabControlItem *item, QMdiSubWindow *child) {
+        ++stepCalls;
+        item->setTag(int(child->windowTitle().size()));
+    });
     QMdiSubWindow *a = f.addChild("a.dat");
     QMdiSubWindow *b = f.addChild("b.dat");
     QMdiSubWindow *c = f.addChild("c.dat");
     settle();
     EXPECT_EQ(f.captions(), (QStringList{"a.dat", "b.dat", "c.dat"}));
+    EXPECT_EQ(stepCalls, 3); // once per new tab
+    EXPECT_EQ(f.tabs->Tabs()->Items(2)->Tag(), 5);
     EXPECT_TRUE(f.tabs->Tabs()->Items(0)->CloseButton());
     EXPECT_EQ(f.tabs->Tabs()->Items(1)->Data(), b);
     EXPECT_EQ(findTabOfForm(f.tabs, c), 2);
