@@ -15,6 +15,7 @@
 #include "measurement/TLVFile.h"
 #include "platform/CopyDataFrame.h"
 #include "platform/DpiServices.h"
+#include "platform/FileFilter.h"
 #include "shell/ActionTable.h"
 #include "shell/BuiltinIcons.h"
 #include "shell/CopyData.h"
@@ -443,22 +444,30 @@ void TfPeloViewerMainFrm::showChartWindow(QWidget *window)
     m_mdiArea->setActiveSubWindow(sub);
 }
 
-QString TfPeloViewerMainFrm::openDialogFilter() const
+QStringList TfPeloViewerMainFrm::openDialogFilter() const
 {
-    return QStringLiteral("dat file (*.dat);;All Files (*)");
+    return lumo::qtNameFilters(QStringLiteral("dat file|*.dat|All Files|*.*"));
 }
 
 void TfPeloViewerMainFrm::btnOpenClick()
 {
+    const std::optional<QStringList> files =
+        m_runOpenDialog ? m_runOpenDialog(openDialogFilter()) : runOpenDialog();
+    if (!files)
+        return;
+    openFiles(*files);
+    selectHomePage();
+}
+
+std::optional<QStringList> TfPeloViewerMainFrm::runOpenDialog()
+{
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilter(openDialogFilter());
+    dialog.setNameFilters(openDialogFilter());
     dialog.setDefaultSuffix(QStringLiteral("dat"));
-    dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted)
-        return;
-    openFiles(dialog.selectedFiles());
-    selectHomePage();
+        return std::nullopt;
+    return dialog.selectedFiles();
 }
 
 void TfPeloViewerMainFrm::pmMRUPopup()

@@ -23,6 +23,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -54,6 +55,10 @@ public:
     // How errors are shown; by default a modal error box with one OK button. Tests collect them instead.
     using ErrorReporter = std::function<void(const QString &text)>;
     void setErrorReporter(ErrorReporter reporter) { m_errorReporter = std::move(reporter); }
+    // How the open dialog runs: the chosen files in the dialog's order, or nothing when cancelled. By default
+    // a file dialog for several existing files. Tests answer it themselves.
+    using OpenDialogRunner = std::function<std::optional<QStringList>(const QStringList &nameFilters)>;
+    void setOpenDialogRunner(OpenDialogRunner runner) { m_runOpenDialog = std::move(runner); }
 
     QString config() const { return fConfig; }
     const lumo::RecentFileList &recentFiles() const { return fMru; }
@@ -141,7 +146,8 @@ private:
     void createChartWindow(std::unique_ptr<TLVFile> lv);
     void showChartWindow(QWidget *window);
     void subWindowActivated(QMdiSubWindow *window);
-    QString openDialogFilter() const;
+    QStringList openDialogFilter() const;
+    std::optional<QStringList> runOpenDialog();
 
     bool bUpadteChild = true;
     lumo::RecentFileList fMru;
@@ -167,5 +173,6 @@ private:
     lumo::MarkerTableLink *m_markerTable = nullptr;
     lumo::MainCommands *m_commands = nullptr;
     ErrorReporter m_errorReporter;
+    OpenDialogRunner m_runOpenDialog;
     bool m_shownOnce = false;
 };

@@ -362,4 +362,30 @@ TEST_F(DocumentsTest, RibbonOpenDropDownListsRecentFiles)
     EXPECT_EQ(mru(), (QStringList{a, b}));
 }
 
+TEST_F(DocumentsTest, OpenDialogOpensEverySelectedFileInOrder)
+{
+    TfPeloViewerMainFrm &w = start();
+    const QString a = sample("a.dat");
+    const QString b = sample("b.dat", "samples/antenna-vswr.dat");
+    QStringList filters;
+    std::optional<QStringList> answer; // cancelled first
+    w.setOpenDialogRunner([&](const QStringList &nameFilters) {
+        filters = nameFilters;
+        return answer;
+    });
+    w.ribbon()->setTabIndex(0);
+    w.btnOpenClick();
+    EXPECT_EQ(filters, (QStringList{"dat file (*.dat)", "All Files (*.*)"}));
+    EXPECT_TRUE(w.chartWindows().isEmpty());
+    EXPECT_EQ(w.ribbon()->TabIndex(), 0); // cancelled: nothing changes
+
+    answer = QStringList{a, b};
+    w.btnOpenClick();
+    ASSERT_EQ(w.chartWindows().size(), 2);
+    EXPECT_EQ(w.chartWindows()[0]->windowTitle(), QStringLiteral("a.dat"));
+    EXPECT_EQ(w.chartWindows()[1]->windowTitle(), QStringLiteral("b.dat"));
+    EXPECT_EQ(mru(), (QStringList{b, a}));
+    EXPECT_EQ(w.ribbon()->TabIndex(), 1);
+}
+
 } // namespace
