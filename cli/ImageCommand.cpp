@@ -3,6 +3,7 @@
 // of that size draws them, several files at a time on all cores.
 #include "cli/CommandSupport.h"
 #include "render/Autoscale.h"
+#include "render/CableList.h"
 #include "render/ChartImage.h"
 #include "render/TLVRender.h"
 
@@ -167,6 +168,7 @@ private:
 
 int renderAll(const QList<ImageJob> &jobs, const ImageSettings &settings, CommandIo &io)
 {
+    loadCableList(); // once, before the workers look names up
     Progress progress(io, int(jobs.size()));
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};

@@ -9,7 +9,7 @@ namespace lumo {
 QFont chartFont()
 {
     QFont font(QStringLiteral("Segoe UI"));
-    font.setPointSize(9);
+    font.setPointSize(8);
     return font;
 }
 
