@@ -1,5 +1,7 @@
 #include "chart/ChartAccess.h"
 
+#include "platform/DpiServices.h"
+
 #include <QFile>
 #include <QLocale>
 
@@ -57,8 +59,14 @@ bool saveCsv(TLVFile &lv, const QString &fn, bool vswr)
     return lv.saveToCsvFile(localPath(fn), vswr, separator);
 }
 
-void scaleWindowToDpi(QWidget *, int)
+void scaleWindowToDpi(QWidget *window, int dpi)
 {
+    scaleFormToDPI(window, dpi);
+}
+
+int pixelsPerInch(const QWidget *window)
+{
+    return formPixelsPerInch(window);
 }
 
 } // namespace lumo

@@ -56,5 +56,7 @@ bool saveCsv(TLVFile &lv, const QString &fn, bool vswr);
 
 // Rescales a window to dpi (0: its screen's).
 void scaleWindowToDpi(QWidget *window, int dpi);
+// A window's pixels per inch as last scaled (96 until then).
+int pixelsPerInch(const QWidget *window);
 
 } // namespace lumo

@@ -1,5 +1,6 @@
 #include "chart/TfPeloScaleFrm.h"
 
+#include "chart/ChartAccess.h"
 #include "chart/DialogPlacement.h"
 
 #include "controls/TrFloatSpinEdit.h"
@@ -43,6 +44,7 @@ TfPeloScaleFrm *TfPeloScaleFrm::instance()
     if (!dialog) {
         dialog = new TfPeloScaleFrm;
         lumo::adoptProgramDialog(dialog);
+        lumo::scaleWindowToDpi(dialog, 0);
     }
     return dialog;
 }

@@ -139,7 +139,7 @@ void TfPelochildFrm::renderInto(QImage &image, int w, int h, double k)
         return;
     QPainter painter(&image);
     painter.setFont(font());
-    const float scale = static_cast<float>(k * (logicalDpiX() / 96.0));
+    const float scale = static_cast<float>(k * (lumo::pixelsPerInch(this) / 96.0));
     flvRender->draw(painter, bw, bh, *lvFile, scale);
 }
 

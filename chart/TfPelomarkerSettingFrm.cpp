@@ -1,5 +1,6 @@
 #include "chart/TfPelomarkerSettingFrm.h"
 
+#include "chart/ChartAccess.h"
 #include "chart/DialogPlacement.h"
 
 #include "controls/TrFloatSpinEdit.h"
@@ -17,6 +18,7 @@ TfPelomarkerSettingFrm *TfPelomarkerSettingFrm::instance()
     if (!dialog) {
         dialog = new TfPelomarkerSettingFrm;
         lumo::adoptProgramDialog(dialog);
+        lumo::scaleWindowToDpi(dialog, 0);
     }
     return dialog;
 }

@@ -1,5 +1,6 @@
 #include "chart/TfPelotitlefrm.h"
 
+#include "chart/ChartAccess.h"
 #include "chart/DialogPlacement.h"
 
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@ TfPelotitlefrm *TfPelotitlefrm::instance()
     if (!dialog) {
         dialog = new TfPelotitlefrm;
         lumo::adoptProgramDialog(dialog);
+        lumo::scaleWindowToDpi(dialog, 0);
     }
     return dialog;
 }
