@@ -134,6 +134,8 @@ TfPeloViewerMainFrm::~TfPeloViewerMainFrm()
             frm->setHost(nullptr);
     }
     disconnect(m_mdiArea, nullptr, nullptr, nullptr);
+    // Sub-windows first (also closed ones waiting for deletion), while the area they report to is whole.
+    qDeleteAll(m_mdiArea->viewport()->findChildren<QMdiSubWindow *>(Qt::FindDirectChildrenOnly));
     delete m_mdiArea;
     m_mdiArea = nullptr;
 }
