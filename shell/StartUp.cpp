@@ -12,6 +12,7 @@
 #include "shell/TfPeloViewerMainFrm.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace lumo {
@@ -21,6 +22,11 @@ int runViewer(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lumo-viewer"));
     const QStringList arguments = QApplication::arguments().mid(1);
+    // The files named on the command line as full paths: a relative path means the folder this start was
+    // made in, which the first instance does not share.
+    QStringList files;
+    for (const QString &argument : arguments)
+        files << QFileInfo(argument).absoluteFilePath();
 
     const auto elevation = createElevationSystem();
     if (!elevateOrContinue(*elevation, true, arguments))
@@ -31,7 +37,7 @@ int runViewer(int argc, char **argv)
     if (!instance.tryBecomeFirst()) {
         // A later start: hand the arguments over (none: just bring the first to the front) and end. Should
         // the first instance end meanwhile, this one takes its place.
-        instance.send(CopyDataUtf16, utf16Payload(joinArguments(arguments)));
+        instance.send(CopyDataUtf16, utf16Payload(joinArguments(files)));
         if (instance.role() != SingleInstance::Role::First)
             return 0;
     }
@@ -50,8 +56,8 @@ int runViewer(int argc, char **argv)
     onTerminationRequest([&window] { window.close(); });
     window.show();
     // Files named on the first start's own command line are opened too, once the window is up.
-    if (!arguments.isEmpty())
-        QTimer::singleShot(0, &window, [&window, arguments] { window.openFiles(arguments); });
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &window, [&window, files] { window.openFiles(files); });
     return app.exec();
 }
 

@@ -49,6 +49,7 @@ TEST(InstanceHandOver, LaterStartHandsItsFilesToTheFirstAndEnds)
     const QString antenna = lumo::test::sourcePath(QStringLiteral("samples/antenna-vswr.dat"));
 
     QProcess first;
+    first.setWorkingDirectory(home.path());
     first.setProcessEnvironment(privateEnvironment(home.path()));
     first.start(viewer, {});
     ASSERT_TRUE(waitUntilListening(first, channel.socketPath()))
@@ -57,9 +58,12 @@ TEST(InstanceHandOver, LaterStartHandsItsFilesToTheFirstAndEnds)
     const struct {
         const char *what;
         QStringList arguments;
-    } laterStarts[] = {{"two files", {feeder, antenna}}, {"no arguments: activation only", {}}};
+    } laterStarts[] = {{"two files, the second relative to the later start's folder",
+                        {feeder, QStringLiteral("samples/antenna-vswr.dat")}},
+                       {"no arguments: activation only", {}}};
     for (const auto &start : laterStarts) {
         QProcess later;
+        later.setWorkingDirectory(QFileInfo(antenna).canonicalPath() + QStringLiteral("/.."));
         later.setProcessEnvironment(privateEnvironment(home.path()));
         later.start(viewer, start.arguments);
         ASSERT_TRUE(later.waitForFinished(generous)) << start.what;
@@ -69,12 +73,13 @@ TEST(InstanceHandOver, LaterStartHandsItsFilesToTheFirstAndEnds)
     EXPECT_EQ(first.state(), QProcess::Running);
 
     // A polite termination closes the first instance's window, which saves its configuration: the files the
-    // later start named were opened there, the last one on top.
+    // later start named were opened there, the last one on top, each under its full path.
     first.terminate();
     ASSERT_TRUE(first.waitForFinished(generous));
     EXPECT_EQ(first.exitCode(), 0);
     const lumo::IniFile ini(home.filePath(QStringLiteral("config.ini")));
-    EXPECT_EQ(ini.readString(QStringLiteral("MRU"), QStringLiteral("0")), antenna);
+    EXPECT_EQ(ini.readString(QStringLiteral("MRU"), QStringLiteral("0")),
+              QFileInfo(antenna).canonicalFilePath());
     EXPECT_EQ(ini.readString(QStringLiteral("MRU"), QStringLiteral("1")), feeder);
     EXPECT_FALSE(ini.valueExists(QStringLiteral("MRU"), QStringLiteral("2")));
 
