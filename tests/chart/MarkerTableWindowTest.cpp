@@ -59,6 +59,13 @@ protected:
         QApplication::setActiveWindow(&mainWindow);
     }
 
+    void TearDown() override
+    {
+        // Chart windows go before the area they live in, as in the main window.
+        for (QMdiSubWindow *sub : area->subWindowList())
+            delete sub;
+    }
+
     TfPelochildFrm &open(MeasurementSpec spec)
     {
         auto lv = loadMeasurement(spec, dir, QStringLiteral("m%1.dat").arg(++files));
