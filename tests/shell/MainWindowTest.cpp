@@ -389,3 +389,38 @@ TEST_F(DocumentsTest, OpenDialogOpensEverySelectedFileInOrder)
 }
 
 } // namespace
+
+namespace {
+
+// Records what the main window asks of the marker table.
+struct MarkerTableProbe : lumo::MarkerTableLink {
+    TfPelochildFrm *frm = nullptr;
+    int refills = 0;
+    bool isShown() const override { return true; }
+    TfPelochildFrm *ctrlFrm() const override { return frm; }
+    void setCtrlFrm(TfPelochildFrm *f) override { frm = f; }
+    void showVals() override { ++refills; }
+    void MarkerValChanged() override {}
+};
+
+TEST_F(WindowMenuTest, MarkerTableEmptiesWhenTheLastChartWindowCloses)
+{
+    TfPeloViewerMainFrm &w = start();
+    w.show();
+    MarkerTableProbe probe;
+    w.setMarkerTable(&probe);
+    ASSERT_TRUE(w.openFiles({sample("a.dat"), sample("b.dat")}));
+    w.mnuCloseAll2Click(3); // one of two: the table keeps following the other one
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const int refillsWithOneLeft = probe.refills;
+    EXPECT_NE(probe.frm, nullptr);
+    w.mnuCloseAll2Click(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(probe.frm, nullptr);
+    EXPECT_GT(probe.refills, refillsWithOneLeft);
+    w.setMarkerTable(nullptr);
+}
+
+} // namespace
