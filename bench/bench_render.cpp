@@ -208,9 +208,10 @@ public:
                     draw->second / floor->second, draw->second / thin->second);
             }
         }
-        const auto cli = m_times.find("BM_ExportCli/real_time");
+        const auto cli = m_times.find("BM_ExportCli/iterations:2/real_time");
         for (int quality : {80, -1}) {
-            const auto floor = m_times.find("BM_ExportFloor/" + std::to_string(quality) + "/real_time");
+            const auto floor =
+                m_times.find("BM_ExportFloor/" + std::to_string(quality) + "/iterations:2/real_time");
             if (cli != m_times.end() && floor != m_times.end())
                 std::printf(
                     "  export of 200 files: lumo-cli image %.0f ms, writing 200 PNGs (quality %d) %.0f ms, "
