@@ -206,12 +206,13 @@ void TfPelochildFrm::watchMdiArea()
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
     if (!sub || !sub->mdiArea())
         return;
-    if (m_area == sub->mdiArea())
+    QMdiArea *area = sub->mdiArea();
+    if (m_area == area)
         return;
     if (m_area)
         disconnect(m_area, nullptr, this, nullptr);
-    m_area = sub->mdiArea();
-    connect(m_area, &QMdiArea::subWindowActivated, this, &TfPelochildFrm::onSubWindowActivated);
+    m_area = area;
+    connect(area, &QMdiArea::subWindowActivated, this, &TfPelochildFrm::onSubWindowActivated);
 }
 
 void TfPelochildFrm::onSubWindowActivated(QMdiSubWindow *window)

@@ -176,7 +176,7 @@ private:
     void showMarkerType();
 
     lumo::ChartHost *m_host = nullptr;
-    QPointer<QMdiArea> m_area;
+    QPointer<QObject> m_area; // the MDI area watched for activation (held as QObject: it may be dying)
     QImage m_paintBuffer;
     bool m_active = false;
     bool m_leftPressed = false;
