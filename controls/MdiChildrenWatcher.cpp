@@ -11,7 +11,8 @@ MdiChildrenWatcher::MdiChildrenWatcher(QMdiArea *area, QObject *parent) : QObjec
 {
     if (!area)
         return;
-    area->viewport()->installEventFilter(this);
+    m_viewport = area->viewport();
+    m_viewport->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, &MdiChildrenWatcher::schedule);
     watchChildren();
 }
@@ -41,14 +42,14 @@ bool MdiChildrenWatcher::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::ChildAdded:
     case QEvent::ChildRemoved:
-        if (m_area && watched == m_area->viewport())
+        if (watched == m_viewport)
             schedule();
         break;
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Close:
     case QEvent::WindowStateChange:
-        if (watched != (m_area ? m_area->viewport() : nullptr))
+        if (watched != m_viewport)
             schedule();
         break;
     default:

@@ -3,6 +3,7 @@
 // area were created, closed, shown, hidden, activated or changed their window state.
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 class QMdiArea;
 
@@ -27,6 +28,9 @@ private:
     void watchChildren();
 
     QPointer<QMdiArea> m_area;
+    // Compared in the event filter, which may run while the area is being destroyed; a QWidget pointer
+    // stays valid to compare until then, where a QMdiArea pointer would no longer be.
+    QPointer<QWidget> m_viewport;
     bool m_scheduled = false;
 };
 
