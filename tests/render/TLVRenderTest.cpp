@@ -1,7 +1,7 @@
 #include "render/TLVRender.h"
 #include "RenderFixture.h"
-#include "render/ChartImage.h"
 #include "render/CableList.h"
+#include "render/ChartImage.h"
 #include "render/ChartLayout.h"
 #include "render/MarkerTable.h"
 
