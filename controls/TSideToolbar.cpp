@@ -221,85 +221,20 @@ TSideToolbarItems::TSideToolbarItems(TCustomSideToolbar *toolbar) : QObject(null
 TSideToolbarItems::~TSideToolbarItems()
 {
     m_toolbar = nullptr;
-    qDeleteAll(m_items);
-    m_items.clear();
-}
-
-TSideToolbarItem *TSideToolbarItems::Add()
-{
-    return AddItem(nullptr, -1);
-}
-
-TSideToolbarItem *TSideToolbarItems::AddItem(TSideToolbarItem *item, int index)
-{
-    if (!item)
-        item = new TSideToolbarItem(this);
-    if (item->m_collection && item->m_collection != this)
-        item->m_collection->m_items.removeOne(item);
-    m_items.removeOne(item);
-    item->m_collection = this;
-    item->setParent(this);
-    if (index < 0 || index > Count())
-        index = Count();
-    m_items.insert(index, item);
-    structureChanged();
-    return item;
-}
-
-TSideToolbarItem *TSideToolbarItems::Insert(int index)
-{
-    return AddItem(nullptr, std::max(0, index));
-}
-
-void TSideToolbarItems::Delete(int index)
-{
-    if (index < 0 || index >= Count())
-        return;
-    delete m_items.takeAt(index);
-    structureChanged();
-}
-
-void TSideToolbarItems::Clear()
-{
-    qDeleteAll(m_items);
-    m_items.clear();
-    structureChanged();
-}
-
-int TSideToolbarItems::IndexOf(const TSideToolbarItem *item) const
-{
-    return int(m_items.indexOf(const_cast<TSideToolbarItem *>(item)));
-}
-
-void TSideToolbarItems::BeginUpdate()
-{
-    ++m_updateCount;
-}
-
-void TSideToolbarItems::EndUpdate()
-{
-    if (m_updateCount > 0 && --m_updateCount == 0 && m_pending) {
-        m_pending = false;
-        structureChanged();
-    }
 }
 
 void TSideToolbarItems::itemChanged()
 {
-    if (m_updateCount > 0) {
-        m_pending = true;
+    if (holdBack())
         return;
-    }
     if (m_toolbar)
         m_toolbar->update();
 }
 
 void TSideToolbarItems::structureChanged()
 {
-    if (m_updateCount > 0) {
-        m_pending = true;
+    if (holdBack())
         return;
-    }
     if (m_lastRadioIndex >= Count())
         m_lastRadioIndex = -1;
     if (m_toolbar) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "controls/ImageList.h"
+#include "controls/ItemCollection.h"
 
 class TCustomSideToolbar;
 class TSideToolbarItems;
@@ -127,6 +128,8 @@ signals:
 private:
     friend class TSideToolbarItems;
     friend class TCustomSideToolbar;
+    template <class, class>
+    friend class lumo::ItemCollection;
     void changed();
 
     TSideToolbarItems *m_collection = nullptr;
@@ -144,26 +147,14 @@ private:
 };
 
 // The owned collection of items of a side toolbar.
-class TSideToolbarItems : public QObject {
+class TSideToolbarItems : public QObject, public lumo::ItemCollection<TSideToolbarItems, TSideToolbarItem> {
     Q_OBJECT
 public:
     explicit TSideToolbarItems(TCustomSideToolbar *toolbar);
     ~TSideToolbarItems() override;
 
-    TSideToolbarItem *Add();
-    // Creates an item when `item` is null, moves it into the collection and to `index` (the end when
-    // negative).
-    TSideToolbarItem *AddItem(TSideToolbarItem *item, int index);
-    TSideToolbarItem *Insert(int index);
-    void Delete(int index);
-    void Clear();
-    TSideToolbarItem *Items(int index) const { return m_items.value(index); }
-    TSideToolbarItem *operator[](int index) const { return m_items.value(index); }
-    int Count() const { return int(m_items.size()); }
-    int IndexOf(const TSideToolbarItem *item) const;
-    // Changes between BeginUpdate and EndUpdate repaint once, at the end.
-    void BeginUpdate();
-    void EndUpdate();
+    // Add/AddItem/Insert/Delete/Clear/Items/Count/IndexOf come from ItemCollection; changes between
+    // BeginUpdate and EndUpdate repaint once, at the end.
     // Index of the radio item last pressed down, -1 at first.
     int LastRadioIndex() const { return m_lastRadioIndex; }
     TCustomSideToolbar *Toolbar() const { return m_toolbar; }
@@ -171,14 +162,11 @@ public:
 private:
     friend class TSideToolbarItem;
     void itemChanged();
-    void structureChanged();
+    void structureChanged() override;
     void setLastRadioIndex(int index) { m_lastRadioIndex = index; }
 
     TCustomSideToolbar *m_toolbar;
-    QList<TSideToolbarItem *> m_items;
     int m_lastRadioIndex = -1;
-    int m_updateCount = 0;
-    bool m_pending = false;
 };
 
 // The bar. Its background is the palette's Window colour (Color()); the caption font is the widget's font.

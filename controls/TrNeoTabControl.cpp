@@ -222,48 +222,6 @@ TrNeoTabControlCollection::TrNeoTabControlCollection(TrNeoTabControl *control)
 TrNeoTabControlCollection::~TrNeoTabControlCollection()
 {
     m_control = nullptr;
-    qDeleteAll(m_items);
-}
-
-TrNeoTabControlItem *TrNeoTabControlCollection::Add()
-{
-    return AddItem(nullptr, -1);
-}
-
-TrNeoTabControlItem *TrNeoTabControlCollection::AddItem(TrNeoTabControlItem *item, int index)
-{
-    if (!item)
-        item = new TrNeoTabControlItem(this);
-    if (item->m_collection && item->m_collection != this)
-        item->m_collection->m_items.removeOne(item);
-    m_items.removeOne(item);
-    item->m_collection = this;
-    item->setParent(this);
-    if (index < 0 || index > Count())
-        index = Count();
-    m_items.insert(index, item);
-    notify(-1);
-    return item;
-}
-
-TrNeoTabControlItem *TrNeoTabControlCollection::Insert(int index)
-{
-    return AddItem(nullptr, std::max(0, index));
-}
-
-void TrNeoTabControlCollection::Delete(int index)
-{
-    if (index < 0 || index >= Count())
-        return;
-    delete m_items.takeAt(index);
-    notify(-1);
-}
-
-void TrNeoTabControlCollection::Clear()
-{
-    qDeleteAll(m_items);
-    m_items.clear();
-    notify(-1);
 }
 
 void TrNeoTabControlCollection::Move(int from, int to)
@@ -272,24 +230,6 @@ void TrNeoTabControlCollection::Move(int from, int to)
         return;
     m_items.move(from, to);
     notify(-1);
-}
-
-int TrNeoTabControlCollection::IndexOf(const TrNeoTabControlItem *item) const
-{
-    return int(m_items.indexOf(const_cast<TrNeoTabControlItem *>(item)));
-}
-
-void TrNeoTabControlCollection::BeginUpdate()
-{
-    ++m_updateCount;
-}
-
-void TrNeoTabControlCollection::EndUpdate()
-{
-    if (m_updateCount > 0 && --m_updateCount == 0 && m_pending) {
-        m_pending = false;
-        notify(-1);
-    }
 }
 
 void TrNeoTabControlCollection::Assign(const TrNeoTabControlCollection &other)
@@ -314,10 +254,8 @@ void TrNeoTabControlCollection::Assign(const TrNeoTabControlCollection &other)
 
 void TrNeoTabControlCollection::notify(int index)
 {
-    if (m_updateCount > 0) {
-        m_pending = true;
+    if (holdBack())
         return;
-    }
     if (m_control)
         m_control->itemsChanged(index);
 }

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "controls/ImageList.h"
+#include "controls/ItemCollection.h"
 
 class TrNeoTabControl;
 class TrNeoTabControlCollection;
@@ -161,6 +162,8 @@ public:
 
 private:
     friend class TrNeoTabControlCollection;
+    template <class, class>
+    friend class lumo::ItemCollection;
     void changed();
 
     TrNeoTabControlCollection *m_collection = nullptr;
@@ -176,38 +179,27 @@ private:
 
 // The owned collection of tabs; its change notification (item index, or -1 for the whole) goes to the
 // control.
-class TrNeoTabControlCollection : public QObject {
+class TrNeoTabControlCollection
+    : public QObject,
+      public lumo::ItemCollection<TrNeoTabControlCollection, TrNeoTabControlItem> {
     Q_OBJECT
 public:
     explicit TrNeoTabControlCollection(TrNeoTabControl *control);
     ~TrNeoTabControlCollection() override;
 
-    TrNeoTabControlItem *Add();
-    // Creates an item when `item` is null and moves it to `index` (the last place when index < 0).
-    TrNeoTabControlItem *AddItem(TrNeoTabControlItem *item, int index);
-    TrNeoTabControlItem *Insert(int index);
-    void Delete(int index);
-    void Clear();
+    // Add/AddItem/Insert/Delete/Clear/Items/Count/IndexOf come from ItemCollection; notifications between
+    // BeginUpdate and EndUpdate are held back and EndUpdate notifies once for the whole.
     // Moves the item at `from` to `to`.
     void Move(int from, int to);
-    TrNeoTabControlItem *Items(int index) const { return m_items.value(index); }
-    TrNeoTabControlItem *operator[](int index) const { return m_items.value(index); }
-    int Count() const { return int(m_items.size()); }
-    int IndexOf(const TrNeoTabControlItem *item) const;
-    // Notifications between BeginUpdate and EndUpdate are held back; EndUpdate notifies once for the whole.
-    void BeginUpdate();
-    void EndUpdate();
     // Copies the tabs of another collection.
     void Assign(const TrNeoTabControlCollection &other);
 
 private:
     friend class TrNeoTabControlItem;
+    void structureChanged() override { notify(-1); }
     void notify(int index);
 
     TrNeoTabControl *m_control;
-    QList<TrNeoTabControlItem *> m_items;
-    int m_updateCount = 0;
-    bool m_pending = false;
 };
 
 class TrNeoTabControl : public QWidget {
