@@ -421,6 +421,33 @@ TEST_F(CommandsFixture, CopyAndPeakShortcutsReachTheActiveChart)
     EXPECT_LT(m1.data.domainX, peak) << "Alt+Left: the next peak to the left";
 }
 
+TEST_F(CommandsFixture, HomeActionsFocusTheirEditOrToggleTheirControl)
+{
+    // Without a chart the toggles still change the ribbon controls.
+    const bool limit = r().rcLimit->Checked();
+    action(u"acHomeLimit")->trigger();
+    EXPECT_EQ(r().rcLimit->Checked(), !limit);
+    action(u"acHomeReturnLoss")->trigger();
+    EXPECT_TRUE(r().rcRL->Checked());
+
+    open("a.dat");
+    const struct {
+        const char16_t *action;
+        TrFloatSpinEdit *edit;
+    } cases[] = {{u"acHomeRefLevel", r().seRefLevel},
+                 {u"acHomeScale", r().seScale},
+                 {u"acHomeStartDist", r().seStartPos},
+                 {u"acHomeLimitVal", r().seLimit}};
+    for (const auto &c : cases) {
+        press(Qt::Key_M, Qt::AltModifier); // another ribbon tab first
+        ASSERT_EQ(window->ribbon()->TabIndex(), 2);
+        action(c.action)->trigger();
+        settle();
+        EXPECT_EQ(window->ribbon()->TabIndex(), 1);
+        EXPECT_TRUE(c.edit->hasFocus()) << c.edit->objectName().toStdString();
+    }
+}
+
 TEST(MarkerWindowPlacement, GoesRightOfTheMainWindowUnlessThatLeavesTheScreen)
 {
     const struct {
