@@ -1,6 +1,10 @@
 #include "chart/DialogPlacement.h"
 
+#include "chart/ChartAccess.h"
+
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace lumo {
@@ -24,6 +28,23 @@ void adoptProgramDialog(QDialog *dialog)
 {
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, dialog,
                      &QObject::deleteLater);
+}
+
+void prepareProgramDialog(QDialog *dialog)
+{
+    adoptProgramDialog(dialog);
+    scaleWindowToDpi(dialog, 0);
+}
+
+QDialogButtonBox *okCancelButtons(QDialog *dialog)
+{
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
 }
 
 } // namespace lumo

@@ -10,8 +10,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,13 +38,7 @@ QGroupBox *traceGroup(QWidget *parent, const QString &title, TrFloatSpinEdit *re
 
 TfPeloScaleFrm *TfPeloScaleFrm::instance()
 {
-    static QPointer<TfPeloScaleFrm> dialog;
-    if (!dialog) {
-        dialog = new TfPeloScaleFrm;
-        lumo::adoptProgramDialog(dialog);
-        lumo::scaleWindowToDpi(dialog, 0);
-    }
-    return dialog;
+    return lumo::programDialog<TfPeloScaleFrm>();
 }
 
 TfPeloScaleFrm::TfPeloScaleFrm(QWidget *parent) : QDialog(parent)
@@ -63,12 +55,7 @@ TfPeloScaleFrm::TfPeloScaleFrm(QWidget *parent) : QDialog(parent)
     cbLengendDraw = new QCheckBox(QStringLiteral("Information"), this);
     cbMarkerDraw = new QCheckBox(QStringLiteral("Marker table"), this);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = lumo::okCancelButtons(this);
 
     auto *grid = new QGridLayout;
     grid->addWidget(traceGroup(this, QStringLiteral(" VSWR "), seVSWRref, seVSWRScale), 0, 0);

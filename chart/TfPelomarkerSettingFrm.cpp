@@ -9,18 +9,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPointer>
-#include <QPushButton>
 
 TfPelomarkerSettingFrm *TfPelomarkerSettingFrm::instance()
 {
-    static QPointer<TfPelomarkerSettingFrm> dialog;
-    if (!dialog) {
-        dialog = new TfPelomarkerSettingFrm;
-        lumo::adoptProgramDialog(dialog);
-        lumo::scaleWindowToDpi(dialog, 0);
-    }
-    return dialog;
+    return lumo::programDialog<TfPelomarkerSettingFrm>();
 }
 
 TfPelomarkerSettingFrm::TfPelomarkerSettingFrm(QWidget *parent) : QDialog(parent)
@@ -33,12 +25,7 @@ TfPelomarkerSettingFrm::TfPelomarkerSettingFrm(QWidget *parent) : QDialog(parent
     lblRef = new QLabel(QStringLiteral("Reference"), this);
     cbRef = new QComboBox(this);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = lumo::okCancelButtons(this);
 
     auto *form = new QFormLayout(this);
     form->addRow(lblVal, seVal);

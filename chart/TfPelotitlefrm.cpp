@@ -6,18 +6,10 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
 
 TfPelotitlefrm *TfPelotitlefrm::instance()
 {
-    static QPointer<TfPelotitlefrm> dialog;
-    if (!dialog) {
-        dialog = new TfPelotitlefrm;
-        lumo::adoptProgramDialog(dialog);
-        lumo::scaleWindowToDpi(dialog, 0);
-    }
-    return dialog;
+    return lumo::programDialog<TfPelotitlefrm>();
 }
 
 TfPelotitlefrm::TfPelotitlefrm(QWidget *parent) : QDialog(parent)
@@ -29,12 +21,7 @@ TfPelotitlefrm::TfPelotitlefrm(QWidget *parent) : QDialog(parent)
     edTitle->setMaxLength(32);
     edSubtitle->setMaxLength(32);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox *buttons = lumo::okCancelButtons(this);
 
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("Title"), edTitle);
