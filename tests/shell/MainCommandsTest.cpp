@@ -156,8 +156,9 @@ TEST_F(CommandsFixture, MarkerDropDownListsTheMarkersInUseWithTheReferenceChecke
     ASSERT_EQ(seen.size(), 15u);
     for (const auto &[n, visible, caption, checked] : seen) {
         EXPECT_EQ(visible, n == 2 || n == 4 || n == 7) << n;
-        if (visible)
+        if (visible) {
             EXPECT_EQ(caption, QStringLiteral("%1%2").arg(n == 2 ? "M" : "D").arg(n));
+        }
         EXPECT_EQ(checked, n == 7) << n;
     }
 }
