@@ -1,6 +1,8 @@
 #include "cli/CommandSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace lumo::cli {
 
@@ -47,6 +49,37 @@ bool loadMeasurement(TLVFile &file, const QString &path, CommandIo &io)
         reportError(io, path, QString::fromStdString(error.reason()));
     }
     return false;
+}
+
+OutputOptions::OutputOptions(const QString &what)
+    : output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+             QStringLiteral("Write the %1 of the one FILE to OUT.").arg(what), QStringLiteral("OUT")),
+      directory(QStringList{QStringLiteral("d"), QStringLiteral("directory")},
+                QStringLiteral("Write one %1 per FILE into DIR.").arg(what), QStringLiteral("DIR"))
+{
+}
+
+OutputDestinations::OutputDestinations(const QCommandLineParser &parser, const OutputOptions &options)
+    : m_output(parser.value(options.output))
+{
+    if (parser.isSet(options.directory))
+        m_directory = parser.value(options.directory);
+}
+
+std::optional<QString> OutputDestinations::pathFor(const QString &input, const QString &extension,
+                                                   CommandIo &io)
+{
+    if (!m_directory)
+        return m_output;
+    const QString outPath =
+        QDir(*m_directory).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.') + extension);
+    const QString canonical = QDir::cleanPath(QFileInfo(outPath).absoluteFilePath());
+    if (m_written.contains(canonical)) {
+        reportError(io, input, QStringLiteral("%1 was already written for an earlier file").arg(outPath));
+        return std::nullopt;
+    }
+    m_written.insert(canonical);
+    return outPath;
 }
 
 } // namespace lumo::cli

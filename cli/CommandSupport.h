@@ -3,7 +3,9 @@
 #include "cli/Command.h"
 #include "measurement/TLVFile.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -25,5 +27,26 @@ void writeText(QIODevice &device, const QString &text);
 bool loadMeasurement(TLVFile &file, const QString &path, CommandIo &io);
 
 std::string toLocalPath(const QString &path);
+
+// The -o OUT and -d DIR options of a command that writes one output (`what`: "CSV", "image") per input.
+struct OutputOptions {
+    explicit OutputOptions(const QString &what);
+    QCommandLineOption output;
+    QCommandLineOption directory;
+};
+
+// Where each input's output goes: -o OUT as given (empty without -o), or DIR/<input's base name>.<extension>
+// under -d. A second input of the same base name would silently replace the first's output there: it is
+// reported and gets no path.
+class OutputDestinations {
+public:
+    OutputDestinations(const QCommandLineParser &parser, const OutputOptions &options);
+    std::optional<QString> pathFor(const QString &input, const QString &extension, CommandIo &io);
+
+private:
+    QString m_output;
+    std::optional<QString> m_directory;
+    QSet<QString> m_written;
+};
 
 } // namespace lumo::cli

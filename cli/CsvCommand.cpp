@@ -3,10 +3,6 @@
 #include "measurement/FileIO.h"
 #include "platform/LocaleFormat.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSet>
-
 namespace lumo::cli {
 namespace {
 
@@ -43,12 +39,9 @@ int runCsv(const QStringList &arguments, CommandIo &io)
         QStringLiteral("Exports the trace of measurement files as CSV, one \"%8.6f\" value per line. One "
                        "file goes to standard "
                        "output or to -o OUT; with -d DIR every file goes to DIR/<name>.csv."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the CSV of the one FILE to OUT."),
-                                    QStringLiteral("OUT"));
-    const QCommandLineOption directory(QStringList{QStringLiteral("d"), QStringLiteral("directory")},
-                                       QStringLiteral("Write one CSV per FILE into DIR."),
-                                       QStringLiteral("DIR"));
+    const OutputOptions outputs(QStringLiteral("CSV"));
+    const QCommandLineOption &output = outputs.output;
+    const QCommandLineOption &directory = outputs.directory;
     const QCommandLineOption trace(
         QStringLiteral("trace"),
         QStringLiteral("The trace to export: vswr or rl (default: the file's view)."),
@@ -76,29 +69,20 @@ int runCsv(const QStringList &arguments, CommandIo &io)
     }
 
     int status = 0;
-    QSet<QString> written;
+    OutputDestinations destinations(parser, outputs);
     for (const QString &path : files) {
         TLVFile file;
         if (!loadMeasurement(file, path, io)) {
             status = 1;
             continue;
         }
-        QString outPath = parser.value(output);
-        if (parser.isSet(directory)) {
-            outPath = QDir(parser.value(directory))
-                          .filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".csv"));
-            const QString canonical = QDir::cleanPath(QFileInfo(outPath).absoluteFilePath());
-            if (written.contains(canonical)) {
-                // Two inputs of the same name: the second would silently replace the first's CSV.
-                reportError(io, path,
-                            QStringLiteral("%1 was already written for an earlier file").arg(outPath));
-                status = 1;
-                continue;
-            }
-            written.insert(canonical);
+        const std::optional<QString> outPath = destinations.pathFor(path, QStringLiteral("csv"), io);
+        if (!outPath) {
+            status = 1;
+            continue;
         }
         const bool vswr = parser.isSet(trace) ? traceName == QLatin1String("vswr") : defaultTraceIsVswr(file);
-        if (!writeCsv(file, vswr, outPath, io))
+        if (!writeCsv(file, vswr, *outPath, io))
             status = 1;
     }
     return status;

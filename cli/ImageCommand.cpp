@@ -7,13 +7,11 @@
 #include "render/ChartImage.h"
 #include "render/TLVRender.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -199,12 +197,9 @@ int runImage(const QStringList &arguments, CommandIo &io)
         QStringLiteral("Draws the chart of measurement files as PNG or JPG images, as a chart window of that "
                        "size shows it. One file goes to -o OUT; with -d DIR every file goes to "
                        "DIR/<name>.<format>."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the image of the one FILE to OUT."),
-                                    QStringLiteral("OUT"));
-    const QCommandLineOption directory(QStringList{QStringLiteral("d"), QStringLiteral("directory")},
-                                       QStringLiteral("Write one image per FILE into DIR."),
-                                       QStringLiteral("DIR"));
+    const OutputOptions outputs(QStringLiteral("image"));
+    const QCommandLineOption &output = outputs.output;
+    const QCommandLineOption &directory = outputs.directory;
     const QCommandLineOption format(
         QStringLiteral("format"),
         QStringLiteral("Image format: png or jpg (default: OUT's extension, else png)."),
@@ -277,23 +272,15 @@ int runImage(const QStringList &arguments, CommandIo &io)
 
     QList<ImageJob> jobs;
     int status = 0;
-    QSet<QString> written;
+    OutputDestinations destinations(parser, outputs);
     for (const QString &path : files) {
-        QString outPath = parser.value(output);
-        if (parser.isSet(directory)) {
-            outPath = QDir(parser.value(directory))
-                          .filePath(QFileInfo(path).completeBaseName() + QLatin1Char('.') +
-                                    QString::fromLatin1(settings.format));
-            const QString canonical = QDir::cleanPath(QFileInfo(outPath).absoluteFilePath());
-            if (written.contains(canonical)) {
-                reportError(io, path,
-                            QStringLiteral("%1 was already written for an earlier file").arg(outPath));
-                status = 1;
-                continue;
-            }
-            written.insert(canonical);
+        const std::optional<QString> outPath =
+            destinations.pathFor(path, QString::fromLatin1(settings.format), io);
+        if (!outPath) {
+            status = 1;
+            continue;
         }
-        jobs.append({path, outPath});
+        jobs.append({path, *outPath});
     }
     if (!jobs.isEmpty() && renderAll(jobs, settings, io) != 0)
         status = 1;
