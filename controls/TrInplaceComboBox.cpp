@@ -1,4 +1,5 @@
 #include "controls/TrInplaceComboBox.h"
+#include "controls/InplaceCloseKey.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
@@ -29,17 +30,11 @@ void TrInplaceComboBox::setItemsSelecting(const QStringList &items, const QStrin
 
 void TrInplaceComboBox::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit closeRequested(true);
+    if (const std::optional<bool> keep = lumo::inplaceCloseKey(event)) {
+        emit closeRequested(*keep);
         return;
-    case Qt::Key_Escape:
-        emit closeRequested(false);
-        return;
-    default:
-        QComboBox::keyPressEvent(event);
     }
+    QComboBox::keyPressEvent(event);
 }
 
 void TrInplaceComboBox::focusOutEvent(QFocusEvent *event)

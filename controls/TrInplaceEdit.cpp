@@ -1,4 +1,5 @@
 #include "controls/TrInplaceEdit.h"
+#include "controls/InplaceCloseKey.h"
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFocusEvent>
@@ -56,16 +57,9 @@ void TrInplaceEdit::setCompletionItems(const QStringList &items)
 
 void TrInplaceEdit::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit closeRequested(true);
+    if (const std::optional<bool> keep = lumo::inplaceCloseKey(event)) {
+        emit closeRequested(*keep);
         return;
-    case Qt::Key_Escape:
-        emit closeRequested(false);
-        return;
-    default:
-        break;
     }
     const QString typed = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
