@@ -97,15 +97,15 @@ QString hotkeyName(const QString &caption)
 
 ActionTable::ActionTable(QWidget *window) : QObject(window)
 {
-    for (const ActionSpec &spec : kActions) {
-        auto *action = new QAction(QString::fromUtf8(spec.caption), window);
-        action->setObjectName(QString::fromLatin1(spec.name));
-        action->setData(spec.tag);
-        action->setProperty("category", QString::fromUtf8(spec.category));
-        const QString hint = spec.hint ? QString::fromUtf8(spec.hint) : hotkeyName(action->text());
+    for (const ActionSpec &def : kActions) {
+        auto *action = new QAction(QString::fromUtf8(def.caption), window);
+        action->setObjectName(QString::fromLatin1(def.name));
+        action->setData(def.tag);
+        action->setProperty("category", QString::fromUtf8(def.category));
+        const QString hint = def.hint ? QString::fromUtf8(def.hint) : hotkeyName(action->text());
         action->setToolTip(hint);
         action->setStatusTip(hint);
-        action->setShortcut(shortcutToKeySequence(spec.shortcut));
+        action->setShortcut(shortcutToKeySequence(def.shortcut));
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
         m_actions.append(action);

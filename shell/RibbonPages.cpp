@@ -35,25 +35,25 @@ QColor windowText()
     return QApplication::palette().color(QPalette::WindowText);
 }
 
-TrRibbonControl *addControl(TrRibbonGroup *group, const ControlSpec &spec)
+TrRibbonControl *addControl(TrRibbonGroup *group, const ControlSpec &def)
 {
     auto *c = new TrRibbonControl(group);
-    c->setObjectName(QString::fromLatin1(spec.name));
-    c->setRcStyle(spec.style);
-    c->setRcType(spec.direction);
-    c->setCaption(QString::fromUtf8(spec.caption));
+    c->setObjectName(QString::fromLatin1(def.name));
+    c->setRcStyle(def.style);
+    c->setRcType(def.direction);
+    c->setCaption(QString::fromUtf8(def.caption));
     c->setHotColor(controlColor(16444119));
     c->setDownColor(controlColor(15920346));
     c->setDownFontColor(windowText());
     c->setLineBreak(false);
-    if (spec.images) {
-        c->setImageList(spec.images);
-        c->setImageIndex(spec.image);
+    if (def.images) {
+        c->setImageList(def.images);
+        c->setImageIndex(def.image);
     }
-    if (spec.direction == rcdTopDown)
-        c->resize(spec.width, kTopDownHeight);
+    if (def.direction == rcdTopDown)
+        c->resize(def.width, kTopDownHeight);
     else
-        c->resize(spec.width, kRowHeight);
+        c->resize(def.width, kRowHeight);
     c->show();
     return c;
 }

@@ -201,13 +201,13 @@ void TfPeloViewerMainFrm::buildSideToolbar()
         int tag;
         bool separate;
     } items[] = {{"Open", 0xE197, 1, false}, {"Save", 0xE74E, 2, false}, {"Setting", 0xE115, 4, true}};
-    for (const auto &spec : items) {
+    for (const auto &def : items) {
         TSideToolbarItem *item = stbMenu->Toolbar()->Add();
-        item->setText(QString::fromLatin1(spec.caption));
-        item->setTextSymbol(QString::fromUcs4(&spec.symbol, 1));
-        item->setTag(spec.tag);
+        item->setText(QString::fromLatin1(def.caption));
+        item->setTextSymbol(QString::fromUcs4(&def.symbol, 1));
+        item->setTag(def.tag);
         item->setStyle(stbisButton);
-        item->setSeperate(spec.separate);
+        item->setSeperate(def.separate);
     }
     connect(stbMenu, &TCustomSideToolbar::OnItemClick, this,
             [this](TCustomSideToolbar *, TSideToolbarItem *item) { stbMenuItemClick(item); });

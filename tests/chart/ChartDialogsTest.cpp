@@ -18,11 +18,11 @@ using namespace lumo::test;
 TEST(MarkerSettingDialog, RangeAndReferenceListFollowTheMeasurement)
 {
     QTemporaryDir dir;
-    MeasurementSpec spec;
-    spec.samples = bumpyTrace(11);
-    spec.distance = 120;
-    spec.markers = {{1, 0, 10}, {3, 1, 50, 1}, {4, 0, 60}, {9, 0, 70}};
-    auto lv = loadMeasurement(spec, dir);
+    MeasurementSpec sweep;
+    sweep.samples = bumpyTrace(11);
+    sweep.distance = 120;
+    sweep.markers = {{1, 0, 10}, {3, 1, 50, 1}, {4, 0, 60}, {9, 0, 70}};
+    auto lv = loadMeasurement(sweep, dir);
     ASSERT_NE(lv, nullptr);
     lv->markers[4].use = false; // off markers are not offered
 
@@ -70,13 +70,13 @@ TEST(MarkerSettingDialog, RangeAndReferenceListFollowTheMeasurement)
 TEST(MarkerSettingDialog, FrequencySweepUsesMegahertz)
 {
     QTemporaryDir dir;
-    MeasurementSpec spec;
-    spec.dtfType = 1;
-    spec.samples = {1.2f, 1.4f, 1.1f};
-    spec.centerFreqKHz = 1500000;
-    spec.spanHz = 1000000000;
-    spec.markers = {{2, 0, 1800}};
-    auto lv = loadMeasurement(spec, dir);
+    MeasurementSpec sweep;
+    sweep.dtfType = 1;
+    sweep.samples = {1.2f, 1.4f, 1.1f};
+    sweep.centerFreqKHz = 1500000;
+    sweep.spanHz = 1000000000;
+    sweep.markers = {{2, 0, 1800}};
+    auto lv = loadMeasurement(sweep, dir);
     ASSERT_NE(lv, nullptr);
     TfPelomarkerSettingFrm dialog;
     dialog.setMode(*lv, lv->markers[2].data);

@@ -34,9 +34,9 @@ protected:
         options.ribbonMode = false;
     }
 
-    TfPelochildFrm &open(const MeasurementSpec &spec, const QString &name = QStringLiteral("m.dat"))
+    TfPelochildFrm &open(const MeasurementSpec &sweep, const QString &name = QStringLiteral("m.dat"))
     {
-        auto lv = loadMeasurement(spec, dir, name);
+        auto lv = loadMeasurement(sweep, dir, name);
         EXPECT_NE(lv, nullptr);
         window = std::make_unique<TfPelochildFrm>(nullptr, std::move(lv), &options, &host);
         window->resize(900, 520);
@@ -69,11 +69,11 @@ protected:
 
 MeasurementSpec traceOf(std::vector<float> samples, std::vector<MarkerSpec> markers = {})
 {
-    MeasurementSpec spec;
-    spec.samples = std::move(samples);
-    spec.distance = static_cast<int>(spec.samples.size()) - 1; // one metre per sample
-    spec.markers = std::move(markers);
-    return spec;
+    MeasurementSpec sweep;
+    sweep.samples = std::move(samples);
+    sweep.distance = static_cast<int>(sweep.samples.size()) - 1; // one metre per sample
+    sweep.markers = std::move(markers);
+    return sweep;
 }
 
 } // namespace
@@ -85,9 +85,9 @@ TEST_F(ChartCommands, OpensInTheViewOfTheFileAndThePairFollowsIt)
         TLVRenderType expected;
     } cases[] = {{0, lvrtRL}, {1, lvrtVSWR}, {2, lvrtRL}, {3, lvrtVSWR}, {7, lvrtVSWR}};
     for (const auto &c : cases) {
-        MeasurementSpec spec = traceOf(bumpyTrace(101));
-        spec.modeType = c.modeType;
-        TfPelochildFrm &w = open(spec);
+        MeasurementSpec sweep = traceOf(bumpyTrace(101));
+        sweep.modeType = c.modeType;
+        TfPelochildFrm &w = open(sweep);
         EXPECT_EQ(w.renderSetting.drawType, c.expected) << c.modeType;
         EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiRl)->Down(), c.expected == lvrtRL) << c.modeType;
         // A change made elsewhere (the ribbon) shows on the pair at the next paint.

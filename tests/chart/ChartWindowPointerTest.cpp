@@ -23,9 +23,9 @@ protected:
         options.ribbonMode = true;
     }
 
-    TfPelochildFrm &open(MeasurementSpec spec, QSize size = QSize(900, 520))
+    TfPelochildFrm &open(MeasurementSpec sweep, QSize size = QSize(900, 520))
     {
-        auto lv = loadMeasurement(spec, dir);
+        auto lv = loadMeasurement(sweep, dir);
         EXPECT_NE(lv, nullptr);
         window = std::make_unique<TfPelochildFrm>(nullptr, std::move(lv), &options, &host);
         window->resize(size);
@@ -49,10 +49,10 @@ protected:
 
 MeasurementSpec distanceSweep(std::vector<MarkerSpec> markers = {})
 {
-    MeasurementSpec spec;
-    spec.samples = bumpyTrace(401);
-    spec.markers = std::move(markers);
-    return spec;
+    MeasurementSpec sweep;
+    sweep.samples = bumpyTrace(401);
+    sweep.markers = std::move(markers);
+    return sweep;
 }
 
 } // namespace

@@ -66,9 +66,9 @@ protected:
             delete sub;
     }
 
-    TfPelochildFrm &open(MeasurementSpec spec)
+    TfPelochildFrm &open(MeasurementSpec sweep)
     {
-        auto lv = loadMeasurement(spec, dir, QStringLiteral("m%1.dat").arg(++files));
+        auto lv = loadMeasurement(sweep, dir, QStringLiteral("m%1.dat").arg(++files));
         auto *w = new TfPelochildFrm(nullptr, std::move(lv), &options, &host);
         QMdiSubWindow *sub = area->addSubWindow(w);
         sub->resize(900, 520);
@@ -133,11 +133,11 @@ protected:
 
 MeasurementSpec distanceSweep(std::vector<MarkerSpec> markers = {})
 {
-    MeasurementSpec spec;
-    spec.samples = bumpyTrace(401);
-    spec.distance = 100;
-    spec.markers = std::move(markers);
-    return spec;
+    MeasurementSpec sweep;
+    sweep.samples = bumpyTrace(401);
+    sweep.distance = 100;
+    sweep.markers = std::move(markers);
+    return sweep;
 }
 
 TEST_F(MarkerTableWindow, WithoutAChartEveryCellIsDisabledAndTheButtonsDoNothing)
@@ -236,12 +236,12 @@ TEST_F(MarkerTableWindow, TypedPositionsAreBoundedRoundedAndKeptWhenNoNumber)
 
 TEST_F(MarkerTableWindow, TypedFrequenciesStayInsideTheSweep)
 {
-    MeasurementSpec spec = distanceSweep({{1, 0, 1500.f}});
-    spec.dtfType = 1;
-    spec.samples = std::vector<float>(201, 1.3f);
-    spec.centerFreqKHz = 1500000;
-    spec.spanHz = 1000000000;
-    TfPelochildFrm &w = open(spec);
+    MeasurementSpec sweep = distanceSweep({{1, 0, 1500.f}});
+    sweep.dtfType = 1;
+    sweep.samples = std::vector<float>(201, 1.3f);
+    sweep.centerFreqKHz = 1500000;
+    sweep.spanHz = 1000000000;
+    TfPelochildFrm &w = open(sweep);
     showTable(w);
     EXPECT_EQ(cell(TfPeloMarker2::colPosition, 0), "Frequency(MHz)");
     typePosition(1, "500");

@@ -18,17 +18,17 @@ void putText(QByteArray &bytes, int offset, int size, const QByteArray &text)
 
 } // namespace
 
-QByteArray measurementBytes(const MeasurementSpec &spec)
+QByteArray measurementBytes(const MeasurementSpec &sweep)
 {
-    const int n = static_cast<int>(spec.samples.size());
-    const int m = static_cast<int>(spec.markers.size());
+    const int n = static_cast<int>(sweep.samples.size());
+    const int m = static_cast<int>(sweep.markers.size());
     QByteArray header(398, '\0');
     putText(header, 4, 64, "LA-100");
     putText(header, 68, 64, "SN0042");
     putText(header, 132, 64, "1.0.3");
     putText(header, 196, 32, "2026-03-01 10:20:30");
-    putText(header, 228, 64, spec.title);
-    putText(header, 292, 64, spec.subTitle);
+    putText(header, 228, 64, sweep.title);
+    putText(header, 292, 64, sweep.subTitle);
 
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -36,28 +36,28 @@ QByteArray measurementBytes(const MeasurementSpec &spec)
     out.setFloatingPointPrecision(QDataStream::SinglePrecision);
     out << qint32(38 + 4 * n + 6 + 46 * m);
     out.writeRawData(header.constData() + 4, 352);
-    out << 37.5f << 127.0f << qint16(spec.modeType);
+    out << 37.5f << 127.0f << qint16(sweep.modeType);
     out.writeRawData(QByteArray(32, '\0').constData(), 32);
     // Sweep header.
-    out << quint16(spec.dtfType) << spec.centerFreqKHz << spec.spanHz << quint16(3) << quint16(880)
-        << quint16(120) << qint16(0) << quint16(spec.distance) << float(spec.distance) << quint16(n)
-        << quint16(0) << quint32(spec.spanHz / std::max(1, n - 1)) << quint32(2500) << quint16(n);
-    for (float s : spec.samples)
+    out << quint16(sweep.dtfType) << sweep.centerFreqKHz << sweep.spanHz << quint16(3) << quint16(880)
+        << quint16(120) << qint16(0) << quint16(sweep.distance) << float(sweep.distance) << quint16(n)
+        << quint16(0) << quint32(sweep.spanHz / std::max(1, n - 1)) << quint32(2500) << quint16(n);
+    for (float s : sweep.samples)
         out << s;
-    out << spec.limit << qint16(m);
-    for (const MarkerSpec &mk : spec.markers) {
+    out << sweep.limit << qint16(m);
+    for (const MarkerSpec &mk : sweep.markers) {
         out << quint16(mk.index) << quint16(mk.type) << mk.x << 0.0f << quint16(mk.reference);
         out.writeRawData(QByteArray(32, '\0').constData(), 32);
     }
     return bytes;
 }
 
-std::unique_ptr<TLVFile> loadMeasurement(const MeasurementSpec &spec, const QTemporaryDir &dir,
+std::unique_ptr<TLVFile> loadMeasurement(const MeasurementSpec &sweep, const QTemporaryDir &dir,
                                          const QString &name)
 {
     const QString path = dir.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(measurementBytes(spec)) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(measurementBytes(sweep)) < 0)
         return nullptr;
     file.close();
     auto lv = std::make_unique<TLVFile>();

@@ -31,9 +31,9 @@ struct MeasurementSpec {
 };
 
 // The bytes of a measurement file.
-QByteArray measurementBytes(const MeasurementSpec &spec);
+QByteArray measurementBytes(const MeasurementSpec &sweep);
 // The measurement loaded from those bytes, written under dir.
-std::unique_ptr<TLVFile> loadMeasurement(const MeasurementSpec &spec, const QTemporaryDir &dir,
+std::unique_ptr<TLVFile> loadMeasurement(const MeasurementSpec &sweep, const QTemporaryDir &dir,
                                          const QString &name = QStringLiteral("m.dat"));
 
 // A trace of n samples: a low floor with a few bumps, the highest at 3/4 of the sweep.

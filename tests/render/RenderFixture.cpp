@@ -4,31 +4,31 @@
 
 namespace lumo::test {
 
-TLVFile makeMeasurement(const SweepSpec &spec)
+TLVFile makeMeasurement(const SweepSpec &sweep)
 {
     TLVFile src;
-    src.dataHeader.dtfType = static_cast<std::uint16_t>(spec.dtfType);
-    src.dataHeader.dataCount = static_cast<std::uint16_t>(spec.count);
-    src.dataHeader.distance = static_cast<std::uint16_t>(spec.distance);
-    src.dataHeader.userDistance = static_cast<float>(spec.distance);
-    src.dataHeader.centerFreq = static_cast<std::uint32_t>(spec.centerMHz * 1000);
-    src.dataHeader.span = static_cast<std::uint32_t>(spec.spanMHz * 1e6);
+    src.dataHeader.dtfType = static_cast<std::uint16_t>(sweep.dtfType);
+    src.dataHeader.dataCount = static_cast<std::uint16_t>(sweep.count);
+    src.dataHeader.distance = static_cast<std::uint16_t>(sweep.distance);
+    src.dataHeader.userDistance = static_cast<float>(sweep.distance);
+    src.dataHeader.centerFreq = static_cast<std::uint32_t>(sweep.centerMHz * 1000);
+    src.dataHeader.span = static_cast<std::uint32_t>(sweep.spanMHz * 1e6);
     src.dataHeader.cable = 2;
     src.dataHeader.relativeVelocity = 880;
     src.dataHeader.cableLoss = 123;
     src.header.latitude = 37.5f;
     src.header.logitude = 127.25f;
-    src.header2.title = spec.title;
-    src.header2.subTitle = spec.subTitle;
-    src.data.resize(std::size_t(spec.count));
-    for (int i = 0; i < spec.count; ++i) {
-        if (spec.sample)
-            src.data[std::size_t(i)] = spec.sample(i);
+    src.header2.title = sweep.title;
+    src.header2.subTitle = sweep.subTitle;
+    src.data.resize(std::size_t(sweep.count));
+    for (int i = 0; i < sweep.count; ++i) {
+        if (sweep.sample)
+            src.data[std::size_t(i)] = sweep.sample(i);
         else
-            src.data[std::size_t(i)] = spec.dtfType == 1 ? 1.0f + 0.5f * float(i) / float(spec.count)
-                                                         : -40.0f + 30.0f * float(i) / float(spec.count);
+            src.data[std::size_t(i)] = sweep.dtfType == 1 ? 1.0f + 0.5f * float(i) / float(sweep.count)
+                                                          : -40.0f + 30.0f * float(i) / float(sweep.count);
     }
-    src.dataTrail.limit = spec.limit;
+    src.dataTrail.limit = sweep.limit;
     std::vector<std::uint8_t> bytes;
     src.saveToStream(bytes);
     TLVFile lv;

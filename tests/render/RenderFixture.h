@@ -20,7 +20,7 @@ struct SweepSpec {
     std::function<float(int)> sample; // default: a gentle slope
 };
 
-TLVFile makeMeasurement(const SweepSpec &spec);
+TLVFile makeMeasurement(const SweepSpec &sweep);
 
 // Switches marker k on as a normal (type 0) or delta marker (type 1) at x, with a reference.
 void setMarker(TLVFile &lv, int k, int type, float x, int reference = 0);

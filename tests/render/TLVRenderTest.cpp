@@ -114,10 +114,10 @@ TEST_F(RenderTest, DistanceSweepWritesBackEdgesLimitStartAndMarkers)
 
 TEST_F(RenderTest, FrequencySweepEdgesAndPanel)
 {
-    SweepSpec spec;
-    spec.dtfType = 1;
-    spec.count = 401;
-    TLVFile lv = makeMeasurement(spec);
+    SweepSpec sweep;
+    sweep.dtfType = 1;
+    sweep.count = 401;
+    TLVFile lv = makeMeasurement(sweep);
     setMarker(lv, 3, 0, 875.0f);
     st.scale[lvrtVSWR].startIndex = 0;
     draw(lv);
@@ -375,9 +375,9 @@ TEST_F(RenderTest, ThemeColoursWhereTheyBelong)
         ro.theme[rostWhite].chartSeires = 21930;
         ro.current = &ro.theme[set];
         const TRenderOptionTheme &t = *ro.current;
-        SweepSpec spec;
-        spec.sample = [](int) { return -55.0f; };
-        TLVFile lv = makeMeasurement(spec);
+        SweepSpec sweep;
+        sweep.sample = [](int) { return -55.0f; };
+        TLVFile lv = makeMeasurement(sweep);
         setMarker(lv, 1, 0, 50.0f);
         st.init();
         st.drawType = lvrtRL;
@@ -449,10 +449,10 @@ TEST_F(RenderTest, OddMeasurementsDrawWithoutFault)
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         const char *name;
-        SweepSpec spec;
+        SweepSpec sweep;
         double start;
     };
-    auto spec = [](int dtf, int count, double distance, double spanMHz, std::function<float(int)> f = {}) {
+    auto sweep = [](int dtf, int count, double distance, double spanMHz, std::function<float(int)> f = {}) {
         SweepSpec s;
         s.dtfType = dtf;
         s.count = count;
@@ -462,21 +462,21 @@ TEST_F(RenderTest, OddMeasurementsDrawWithoutFault)
         return s;
     };
     const Case cases[] = {
-        {"other sweep kind", spec(2, 100, 100, 10), 0},
-        {"no samples", spec(0, 0, 100, 10), 0},
-        {"one sample", spec(0, 1, 100, 10), 0},
-        {"two samples", spec(1, 2, 0, 10), 0},
-        {"no distance", spec(0, 100, 0, 10), 0},
-        {"no span", spec(1, 100, 0, 0), 0},
-        {"start beyond end", spec(0, 100, 50, 10), 80},
-        {"start at end", spec(0, 100, 50, 10), 50},
-        {"negative start", spec(0, 100, 50, 10), -30},
+        {"other sweep kind", sweep(2, 100, 100, 10), 0},
+        {"no samples", sweep(0, 0, 100, 10), 0},
+        {"one sample", sweep(0, 1, 100, 10), 0},
+        {"two samples", sweep(1, 2, 0, 10), 0},
+        {"no distance", sweep(0, 100, 0, 10), 0},
+        {"no span", sweep(1, 100, 0, 0), 0},
+        {"start beyond end", sweep(0, 100, 50, 10), 80},
+        {"start at end", sweep(0, 100, 50, 10), 50},
+        {"negative start", sweep(0, 100, 50, 10), -30},
         {"odd samples",
-         spec(0, 300, 50, 10, [&](int i) { return i % 3 == 0   ? nan
-                                                  : i % 3 == 1 ? inf
-                                                               : -1e30f; }), 0},
-        {"odd vswr", spec(1, 300, 0, 10, [&](int i) { return i % 2 ? 1e30f : -inf; }), 0},
-        {"all samples", spec(0, 65535, 65535, 10), 100},
+         sweep(0, 300, 50, 10, [&](int i) { return i % 3 == 0   ? nan
+                                                   : i % 3 == 1 ? inf
+                                                                : -1e30f; }), 0},
+        {"odd vswr", sweep(1, 300, 0, 10, [&](int i) { return i % 2 ? 1e30f : -inf; }), 0},
+        {"all samples", sweep(0, 65535, 65535, 10), 100},
     };
     const QSize sizes[] = {{1, 1}, {40, 30}, {850, 400}};
     for (int lineStyle : {0, 1, 2, 3, 4}) {
@@ -484,7 +484,7 @@ TEST_F(RenderTest, OddMeasurementsDrawWithoutFault)
         theme().markerType = static_cast<TRenderOptionMarkerType>(lineStyle + 2); // 2, 3 and beyond
         for (const Case &c : cases) {
             SCOPED_TRACE(c.name);
-            TLVFile lv = makeMeasurement(c.spec);
+            TLVFile lv = makeMeasurement(c.sweep);
             for (int k = 1; k <= 15; ++k)
                 setMarker(lv, k, k % 2, float(k * 7), k - 1);
             for (TLVRenderType type : {lvrtRL, lvrtVSWR}) {
@@ -495,12 +495,12 @@ TEST_F(RenderTest, OddMeasurementsDrawWithoutFault)
                     render.markerScroll = 1 << 30;
                     draw(lv, size.width(), size.height());
                     EXPECT_GE(st.scale[type].startIndex, 0);
-                    EXPECT_LE(st.scale[type].startIndex, std::max(0, c.spec.count));
+                    EXPECT_LE(st.scale[type].startIndex, std::max(0, c.sweep.count));
                     for (const TLVDataMarker2 &m : lv.markers)
                         EXPECT_EQ(m.x == -1, m.y == -1);
                 }
             }
-            if (c.spec.count < 2) {
+            if (c.sweep.count < 2) {
                 for (const TLVDataMarker2 &m : lv.markers)
                     EXPECT_EQ(m.x, -1);
             }
