@@ -3,7 +3,6 @@
 #include "chart/OpenedFileList.h"
 #include "chart/TfPeloMarker2.h"
 #include "chart/TfPelochildFrm.h"
-#include "controls/ControlColor.h"
 #include "controls/ImageList.h"
 #include "controls/PopupMenuStyle.h"
 #include "controls/TSideToolbar.h"
@@ -12,6 +11,7 @@
 #include "controls/TrRibbon.h"
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonPage.h"
+#include "controls/WindowListTabLook.h"
 #include "measurement/TLVFile.h"
 #include "platform/CopyDataFrame.h"
 #include "platform/DpiServices.h"
@@ -61,35 +61,6 @@ QString captionWithVersion(const QString &caption)
     for (int i = 0; i < 4; ++i)
         parts << QString::number(version.segmentAt(i));
     return caption + QStringLiteral(" - ") + parts.join(QLatin1Char('.'));
-}
-
-// The look of the window-list tab bar under the ribbon.
-void applyTabBarLook(TrNeoTabControl *tabs)
-{
-    using lumo::controlColor;
-    TrNeoTabControlDrawingInfo *di = tabs->DrawingInfo();
-    di->setStyle(ntcdDefault);
-    di->setTabMinWidth(64);
-    di->setTabMaxWidth(196);
-    di->setTabCloseBtnSize(16);
-    di->setTabDrawMarin(2);
-    di->setMarginTop(3);
-    di->setMarginLeft(8);
-    di->setMarginRight(8);
-    di->setMarginBottom(4);
-    di->setMarginTab(2);
-    di->setMDIButton(false);
-    di->setTabColor(controlColor(15263976));
-    di->setTabBorderColor(controlColor(12500670));
-    di->setTabSeperatorColor(controlColor(7500402));
-    di->setTabScrollbarColor(controlColor(13684944));
-    di->setTabBackgroundColor(controlColor(15263976));
-    di->setTabBackgroundHotColor(controlColor(16185078));
-    di->setTabBackgroundHotCloseColor(controlColor(13619151));
-    di->setTabBackgroundActivateColor(controlColor(16250871));
-    QFont symbols(QStringLiteral("Segoe MDL2 Assets"));
-    symbols.setPixelSize(15);
-    di->setSymbolFont(symbols);
 }
 
 } // namespace
@@ -156,7 +127,7 @@ void TfPeloViewerMainFrm::buildLayout()
 
     ntcWndListTab = new TrNeoTabControl(central);
     ntcWndListTab->setObjectName(QStringLiteral("ntcWndListTab"));
-    applyTabBarLook(ntcWndListTab);
+    lumo::applyWindowListTabLook(ntcWndListTab);
     ntcWndListTab->setFixedHeight(tabBarHeight);
     column->addWidget(ntcWndListTab);
 

@@ -1,6 +1,6 @@
-#include "controls/ControlColor.h"
 #include "controls/TabWindowList.h"
 #include "controls/TrNeoTabControl.h"
+#include "controls/WindowListTabLook.h"
 #include "controls/gallery/GalleryPages.h"
 
 #include <QHBoxLayout>
@@ -12,35 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The main window's tab bar settings.
-void applyMainWindowLook(TrNeoTabControl *tabs)
-{
-    TrNeoTabControlDrawingInfo *di = tabs->DrawingInfo();
-    di->setStyle(ntcdDefault);
-    di->setTabMinWidth(64);
-    di->setTabMaxWidth(196);
-    di->setTabCloseBtnSize(16);
-    di->setTabDrawMarin(2);
-    di->setMarginTop(3);
-    di->setMarginLeft(8);
-    di->setMarginRight(8);
-    di->setMarginBottom(4);
-    di->setMarginTab(2);
-    di->setMDIButton(false);
-    di->setMDIButtonSize(32);
-    di->setTabColor(lumo::controlColor(15263976));
-    di->setTabBorderColor(lumo::controlColor(12500670));
-    di->setTabSeperatorColor(lumo::controlColor(7500402));
-    di->setTabScrollbarColor(lumo::controlColor(13684944));
-    di->setTabBackgroundColor(lumo::controlColor(15263976));
-    di->setTabBackgroundHotColor(lumo::controlColor(16185078));
-    di->setTabBackgroundHotCloseColor(lumo::controlColor(13619151));
-    di->setTabBackgroundActivateColor(lumo::controlColor(16250871));
-    QFont symbols(QStringLiteral("Segoe MDL2 Assets"));
-    symbols.setPixelSize(15);
-    di->setSymbolFont(symbols);
-}
 
 TrNeoTabControl *createStrip(QWidget *parent, TrNeoTabControlDrawingTheme theme, int count, QListWidget *log,
                              const QString &name)
@@ -78,7 +49,7 @@ QWidget *createTabControlPage(QWidget *parent)
 
     // The main window's strip bound to a multiple-document area.
     auto *windowTabs = new TrNeoTabControl(page);
-    applyMainWindowLook(windowTabs);
+    lumo::applyWindowListTabLook(windowTabs);
     windowTabs->setFixedWidth(1249);
     auto *area = new QMdiArea(page);
     area->setMinimumHeight(260);
