@@ -4,6 +4,7 @@
 #include "chart/MarkerTableEdits.h"
 #include "chart/TfPelochildFrm.h"
 #include "controls/ImageList.h"
+#include "controls/ListGridLook.h"
 #include "controls/TrNeoGrid.h"
 #include "measurement/TLVFile.h"
 
@@ -78,21 +79,7 @@ TfPeloMarker2::TfPeloMarker2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::W
     layout->addWidget(ngMarker, 1);
     layout->addLayout(buttons);
 
-    TrGridDrawInfo info = ngMarker->DrawingInfo();
-    info.CellBorderSize = 1;
-    info.BorderColor = QColor(0xE0, 0xE0, 0xE0);
-    info.CellFixedFontColor = Qt::black;
-    info.CellFixedBackColor = Qt::white;
-    info.CellFixedBold = false;
-    info.CellFontColor = Qt::black;
-    info.CellBackColor = Qt::white;
-    info.CellSelectedFontColor = Qt::white;
-    info.CellSelectedBackColor = QColor(0x00, 0x78, 0xD7);
-    info.StretchMode = gdismMinWidthHeight;
-    info.FontSizeMode = gdifsmFixed;
-    info.FontSize = 9;
-    info.InplaceCtrlSizeMode = gdicsmCellHeight;
-    ngMarker->setDrawingInfo(info);
+    lumo::applyListGridLook(ngMarker);
     ngMarker->setGridCellDefaultHeight(21);
     ngMarker->setGridCellEditing(true);
 

@@ -2,53 +2,52 @@
 
 #include "render/ChartLayout.h"
 
+#include <utility>
+
 namespace lumo {
 
-AxisLabels valueLabelBoxes(const std::array<int, 11> &pys, int left, int right, int ah)
+namespace {
+
+// Extent of label i of 11 along its axis: the first label starts at its tick, the last ends at it, the others
+// are centred on theirs.
+std::pair<int, int> labelSpan(int i, int tick, int size)
+{
+    if (i == 0)
+        return {tick, tick + size};
+    if (i == 10)
+        return {tick - size, tick};
+    return {tick - size / 2, tick + size / 2};
+}
+
+// The end labels always show; an inner label shows when it starts after the last shown one ends.
+template <typename BoxOf>
+AxisLabels skipOverlaps(const std::array<int, 11> &ticks, const std::array<int, 11> &sizes, BoxOf boxOf)
 {
     AxisLabels out;
-    int lastY = 0;
+    int lastEnd = 0;
     for (int i = 0; i <= 10; ++i) {
-        const int py = pys[i];
-        int top = py - ah / 2;
-        int bottom = py + ah / 2;
-        if (i == 0) {
-            top = py;
-            bottom = py + ah;
-        } else if (i == 10) {
-            top = py - ah;
-            bottom = py;
-        }
-        out[i].box = rectLTRB(left, top, right, bottom);
-        out[i].shown = i == 0 || i == 10 || top > lastY;
+        const auto [start, end] = labelSpan(i, ticks[i], sizes[i]);
+        out[i].box = boxOf(start, end);
+        out[i].shown = i == 0 || i == 10 || start > lastEnd;
         if (out[i].shown)
-            lastY = bottom;
+            lastEnd = end;
     }
     return out;
 }
 
+} // namespace
+
+AxisLabels valueLabelBoxes(const std::array<int, 11> &pys, int left, int right, int ah)
+{
+    std::array<int, 11> heights;
+    heights.fill(ah);
+    return skipOverlaps(pys, heights,
+                        [&](int top, int bottom) { return rectLTRB(left, top, right, bottom); });
+}
+
 AxisLabels xLabelBoxes(const std::array<int, 11> &pxs, const std::array<int, 11> &widths, int top, int bottom)
 {
-    AxisLabels out;
-    int lastX = 0;
-    for (int i = 0; i <= 10; ++i) {
-        const int px = pxs[i];
-        const int tw = widths[i];
-        int left = px - tw / 2;
-        int right = px + tw / 2;
-        if (i == 0) {
-            left = px;
-            right = px + tw;
-        } else if (i == 10) {
-            left = px - tw;
-            right = px;
-        }
-        out[i].box = rectLTRB(left, top, right, bottom);
-        out[i].shown = i == 0 || i == 10 || left > lastX;
-        if (out[i].shown)
-            lastX = right;
-    }
-    return out;
+    return skipOverlaps(pxs, widths, [&](int l, int r) { return rectLTRB(l, top, r, bottom); });
 }
 
 } // namespace lumo

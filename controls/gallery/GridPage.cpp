@@ -2,6 +2,7 @@
 // check buttons with marker icons, a reference drop-down, a position edit box and three peak buttons), with
 // a choice of stretch mode and a log of the grid's events.
 #include "controls/ImageList.h"
+#include "controls/ListGridLook.h"
 #include "controls/TrNeoGrid.h"
 #include "controls/gallery/GalleryPages.h"
 
@@ -119,21 +120,7 @@ QWidget *createGridPage(QWidget *parent)
     grid->setGridCellFixedRow(1);
     grid->setGridCellDefaultHeight(21);
     grid->setImageList(markerImages(grid));
-    TrGridDrawInfo info = grid->DrawingInfo();
-    info.FontSizeMode = gdifsmFixed;
-    info.FontSize = 9;
-    info.CellBorderSize = 1;
-    info.BorderColor = QColor(0xE0, 0xE0, 0xE0);
-    info.CellFixedFontColor = Qt::black;
-    info.CellFixedBackColor = Qt::white;
-    info.CellFixedBold = false;
-    info.CellFontColor = Qt::black;
-    info.CellBackColor = Qt::white;
-    info.CellSelectedFontColor = Qt::white;
-    info.CellSelectedBackColor = QColor(0x00, 0x78, 0xD7);
-    info.InplaceCtrlSizeMode = gdicsmCellHeight;
-    info.StretchMode = gdismMinWidthHeight;
-    grid->setDrawingInfo(info);
+    lumo::applyListGridLook(grid);
     buildMarkerTable(grid);
     tableLayout->addWidget(grid, 1);
     auto *buttons = new QHBoxLayout;
