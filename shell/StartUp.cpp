@@ -10,23 +10,51 @@
 #include "shell/CopyData.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"
+#include "shell/ViewerCommandLine.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace lumo {
 
+namespace {
+
+int printAndEnd(const ViewerCommandLine &commandLine)
+{
+    const bool error = commandLine.action == ViewerCommandLine::Action::Error;
+    std::fputs(commandLine.text.toLocal8Bit().constData(), error ? stderr : stdout);
+    return error ? 2 : 0;
+}
+
+QStringList rawArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int runViewer(int argc, char **argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("lumo-viewer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMO_VERSION));
+    // --help and --version answer without a display: only a core application is made for them.
+    if (ViewerCommandLine::asksForTextOnly(rawArguments(argc, argv))) {
+        QCoreApplication core(argc, argv);
+        return printAndEnd(ViewerCommandLine::parse(QCoreApplication::arguments()));
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("lumo-viewer"));
+    const ViewerCommandLine commandLine = ViewerCommandLine::parse(QApplication::arguments());
+    if (commandLine.action != ViewerCommandLine::Action::Run)
+        return printAndEnd(commandLine);
     const QStringList arguments = QApplication::arguments().mid(1);
-    // The files named on the command line as full paths: a relative path means the folder this start was
-    // made in, which the first instance does not share.
-    QStringList files;
-    for (const QString &argument : arguments)
-        files << QFileInfo(argument).absoluteFilePath();
+    // Full paths: a relative path means the folder this start was made in, which the first instance does
+    // not share.
+    const QStringList files = commandLine.files;
 
     const auto elevation = createElevationSystem();
     if (!elevateOrContinue(*elevation, true, arguments))
