@@ -1,0 +1,47 @@
+#pragma once
+// A sweep as the chart draws it: a value of each trace at each position on the x axis. Both file kinds
+// produce it: a ".dat" measurement (evenly spaced samples across its range) and a Touchstone file (samples
+// at their own frequencies, any spacing). Positions are metres on a distance sweep and MHz on a frequency
+// sweep, the units the axis, markers and tables show.
+#include "measurement/TLVFile.h"
+#include "measurement/TouchstoneData.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumo {
+
+enum class SweepDomain { Distance, Frequency };
+
+struct Sweep {
+    SweepDomain domain = SweepDomain::Frequency;
+    std::vector<double> positions;  // strictly increasing
+    std::vector<double> returnLoss; // dB; 0 is total reflection, lower values are a better match
+    std::vector<double> vswr;
+
+    std::size_t size() const { return positions.size(); }
+    // True when every position lies within `tolerance` steps of an even grid from the first to the last.
+    bool evenlySpaced(double tolerance = 0.01) const;
+};
+
+// The sweep of a measurement: sample i at i/(N-1) of its range (0 to the swept distance, or the
+// frequency span). Measurements that are neither sweep kind give a distance sweep over their distance.
+Sweep sweepFromMeasurement(const TLVFile &file);
+
+// The sweep of S11 (port 1) or S22 (port 2, two-port files) of a Touchstone file.
+Sweep sweepFromTouchstone(const TouchstoneData &data, int port = 1);
+
+// Return loss in dB of a reflection coefficient's magnitude; -200 dB for no reflection at all.
+double returnLossFromMagnitude(double magnitude);
+
+// A measurement file holding a frequency or distance sweep, when its record can: evenly spaced, at most
+// 65,535 points, a frequency span below 2^32 Hz; otherwise `reason` says why not.
+struct MeasurementFit {
+    std::optional<TLVFile> file;
+    std::string reason;
+};
+MeasurementFit measurementFromSweep(const Sweep &sweep);
+
+} // namespace lumo

@@ -1,0 +1,38 @@
+#pragma once
+// Reading Touchstone 1.x and 2.0 files. Every error names the line it was found on; a file with an
+// error yields no data at all, never part of it.
+#include "measurement/TouchstoneData.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumo {
+
+struct TouchstoneResult {
+    std::optional<TouchstoneData> data;
+    int errorLine = 0; // 1-based line of the fault; 0 when the fault is the file as a whole
+    std::string error; // empty on success
+
+    explicit operator bool() const { return data.has_value(); }
+    // "line 12: ..." or the bare message when no line applies.
+    std::string message() const;
+};
+
+// The largest Touchstone file read (a million two-port points written generously fit).
+inline constexpr std::uint64_t maxTouchstoneBytes = 256ull << 20;
+
+// Port count named by a file name's extension: ".s1p" → 1, ".S2P" → 2; 0 when it names none.
+int touchstonePortsFromName(std::string_view fileName);
+
+// True when the name ends in a Touchstone extension (".sNp" or ".ts").
+bool isTouchstoneName(std::string_view fileName);
+
+// Parses the text of a file. `portsFromName` is the extension's port count, which the 1.x form needs
+// (2.0 files name their ports themselves); 0 when unknown.
+TouchstoneResult parseTouchstone(std::string_view text, int portsFromName);
+
+// Reads and parses a file. Throws lumo::FileError when the file cannot be read.
+TouchstoneResult readTouchstoneFile(const std::string &path);
+
+} // namespace lumo
