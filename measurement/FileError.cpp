@@ -3,7 +3,13 @@
 namespace lumo {
 
 FileError::FileError(std::string path, std::error_code code)
-    : std::runtime_error(path + ": " + code.message()), m_path(std::move(path)), m_code(code)
+    : FileError(std::move(path), code, code.message())
+{
+}
+
+FileError::FileError(std::string path, std::error_code code, std::string reason)
+    : std::runtime_error(path + ": " + reason), m_path(std::move(path)), m_code(code),
+      m_reason(std::move(reason))
 {
 }
 

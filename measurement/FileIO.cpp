@@ -17,6 +17,12 @@ namespace {
     throw FileError(path, std::error_code(error, std::generic_category()));
 }
 
+[[noreturn]] void failTooLarge(const std::string &path, std::uint64_t maxBytes)
+{
+    throw FileError(path, std::make_error_code(std::errc::file_too_large),
+                    "larger than " + std::to_string(maxBytes) + " bytes, the most such a file can hold");
+}
+
 // Closes a descriptor when it goes out of scope.
 class Descriptor {
 public:
@@ -40,16 +46,25 @@ private:
     int m_fd;
 };
 
-int openForReading(const std::string &path)
+// Opens a regular file for reading without blocking (a pipe would wait for a writer) and answers its size.
+int openForReading(const std::string &path, std::uint64_t &size)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         fail(path, errno);
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
         ::close(fd);
-        fail(path, EISDIR);
+        fail(path, error);
     }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(st.st_mode))
+            fail(path, EISDIR);
+        throw FileError(path, std::make_error_code(std::errc::invalid_argument), "not a regular file");
+    }
+    size = static_cast<std::uint64_t>(st.st_size);
     return fd;
 }
 
@@ -128,19 +143,24 @@ int createTemporaryBeside(const std::string &path, std::string &tempPath)
 std::vector<std::uint8_t> readFilePrefix(const std::string &path, std::uint64_t maxBytes,
                                          std::uint64_t &totalSize)
 {
-    Descriptor fd(openForReading(path));
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        fail(path, errno);
+    std::uint64_t size = 0;
+    Descriptor fd(openForReading(path, size));
     std::vector<std::uint8_t> bytes = readUpTo(path, fd.get(), maxBytes);
-    totalSize = bytes.size() < maxBytes ? bytes.size() : std::max<std::uint64_t>(bytes.size(), st.st_size);
+    totalSize = bytes.size() < maxBytes ? bytes.size() : std::max<std::uint64_t>(bytes.size(), size);
     return bytes;
 }
 
-std::vector<std::uint8_t> readWholeFile(const std::string &path)
+std::vector<std::uint8_t> readWholeFile(const std::string &path, std::uint64_t maxBytes)
 {
-    Descriptor fd(openForReading(path));
-    return readUpTo(path, fd.get(), UINT64_MAX);
+    std::uint64_t size = 0;
+    Descriptor fd(openForReading(path, size));
+    if (size > maxBytes)
+        failTooLarge(path, maxBytes);
+    // One byte more than allowed tells a file that grew since fstat.
+    std::vector<std::uint8_t> bytes = readUpTo(path, fd.get(), maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        failTooLarge(path, maxBytes);
+    return bytes;
 }
 
 void writeFileAtomically(const std::string &path, std::span<const std::uint8_t> bytes)

@@ -1,5 +1,9 @@
 #pragma once
 // Reading and atomically replacing whole files. Both throw lumo::FileError on failure.
+//
+// Reads take regular files only: a directory, device, pipe or socket is refused before a byte is read, and
+// opening never blocks (a pipe without a writer would). Every read is bounded by what the caller's kind of
+// file can hold.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,8 +15,8 @@ namespace lumo {
 std::vector<std::uint8_t> readFilePrefix(const std::string &path, std::uint64_t maxBytes,
                                          std::uint64_t &totalSize);
 
-// Reads the whole file.
-std::vector<std::uint8_t> readWholeFile(const std::string &path);
+// Reads the whole file. A file larger than maxBytes is refused with an error naming the limit.
+std::vector<std::uint8_t> readWholeFile(const std::string &path, std::uint64_t maxBytes);
 
 // Writes `bytes` to a temporary file in the target's folder and renames it over `path`, so the target is
 // either the old file or the complete new one. An existing target's permissions are kept.

@@ -147,7 +147,7 @@ bool TLVFile::saveToFile(const std::string &fn)
 bool TLVFile::loadFromTextFile(const std::string &fn)
 {
     fileName = fn;
-    const std::vector<std::uint8_t> text = readWholeFile(fn);
+    const std::vector<std::uint8_t> text = readWholeFile(fn, maxHexTextSize);
     const std::vector<std::uint8_t> bytes = hexTextToBytes(text);
     return loadFromStream(bytes);
 }

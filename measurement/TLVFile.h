@@ -31,6 +31,8 @@ public:
     // The most bytes a load ever looks at: all samples and all markers a file can announce.
     static constexpr std::size_t maxMeasurementSize =
         headersSize + 4 * 65535 + TLVDataTrail::size + TLVDataMarker::size * 32767;
+    // The largest hexadecimal text of a measurement: two digits per byte, and a line break.
+    static constexpr std::size_t maxHexTextSize = 2 * maxMeasurementSize + 2;
 
     std::string fileName; // path of the file last loaded or saved
     TLVFileHeader header;
@@ -53,7 +55,7 @@ public:
     void saveToStream(std::vector<std::uint8_t> &ms);
 
     // Reads hexadecimal text and parses the bytes as a measurement; throws lumo::FileError when the text
-    // file cannot be read.
+    // file cannot be read or is larger than maxHexTextSize.
     bool loadFromTextFile(const std::string &fn);
     // Writes the VSWR trace (bvswr) or the return-loss trace as CSV, atomically; throws lumo::FileError on
     // failure. `decimalSeparator` is the user's locale's (the chart and lumo-cli pass it in).

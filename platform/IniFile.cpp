@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include "measurement/FileError.h"
+#include "measurement/FileIO.h"
 #include "platform/CodePage.h"
 #include "platform/LocaleFormat.h"
 
@@ -51,11 +53,18 @@ void IniFile::reload()
     m_lines.clear();
     m_modified = false;
     m_error.clear();
+    m_readError.clear();
     m_newline = QStringLiteral("\n");
-    QFile file(m_path);
-    m_existed = file.open(QIODevice::ReadOnly);
-    if (m_existed)
-        parse(decodeText(file.readAll()));
+    m_existed = false;
+    try {
+        const std::vector<std::uint8_t> bytes =
+            readWholeFile(QFile::encodeName(m_path).toStdString(), maxFileSize);
+        m_existed = true;
+        parse(decodeText(QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()))));
+    } catch (const FileError &error) {
+        if (error.code() != std::errc::no_such_file_or_directory)
+            m_readError = m_path + QStringLiteral(": ") + QString::fromStdString(error.reason());
+    }
 }
 
 void IniFile::parse(const QString &text)

@@ -8,8 +8,9 @@
 // - floats are written and read with the decimal separator of the locale (QLocale() by default);
 // - readSectionValues gives a section's "key=value" lines in file order;
 // - writes change only the lines they concern; everything else in the file is kept as it was.
-// Changes stay in memory until save(), which replaces the file atomically (QSaveFile) and reports failure
-// with the path and the reason. The file is read as UTF-8, or as Windows-1252 when it is not valid UTF-8;
+// Changes stay in memory until save(), which replaces the file atomically and reports failure with the path
+// and the reason. A file that is not a regular file or is larger than maxFileSize is not read (readError()
+// tells why). The file is read as UTF-8, or as Windows-1252 when it is not valid UTF-8;
 // it is written as UTF-8 with the line ending it had ("\n" for a new file).
 #include <QLocale>
 #include <QString>
@@ -21,12 +22,17 @@ namespace lumo {
 
 class IniFile {
 public:
+    // The largest configuration file that is read.
+    static constexpr qint64 maxFileSize = 4 * 1024 * 1024;
+
     // Reads the file if it exists; a missing or unreadable file gives an empty INI.
     explicit IniFile(const QString &path, const QLocale &locale = QLocale());
 
     QString path() const { return m_path; }
     // Whether the file existed and was read when this object was made (or last reloaded).
     bool existed() const { return m_existed; }
+    // Why an existing file could not be read ("<path>: <reason>"), empty when it was read or is missing.
+    QString readError() const { return m_readError; }
     // Re-reads the file, dropping unsaved changes.
     void reload();
 
@@ -85,6 +91,7 @@ private:
     bool m_existed = false;
     bool m_modified = false;
     QString m_error;
+    QString m_readError;
 };
 
 } // namespace lumo

@@ -31,9 +31,14 @@ bool writeDefaultText(const QString &path, QString *error)
 }
 } // namespace
 
-void loadConfig(const QString &path, ConfigTarget target)
+void loadConfig(const QString &path, ConfigTarget target, QString *error)
 {
     const IniFile ini(path);
+    if (!ini.readError().isEmpty()) {
+        if (error)
+            *error = ini.readError();
+        return;
+    }
     target.options.loadFromFile(ini);
     QStringList values;
     for (const QString &line : ini.readSectionValues(mruSection))

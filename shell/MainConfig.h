@@ -18,8 +18,9 @@ struct ConfigTarget {
 };
 
 // Reads the options; the recent files from "MRU" in file order, keeping existing files once; each shortcut
-// from "Hotkey" (a missing or unparsable value keeps the present shortcut).
-void loadConfig(const QString &path, ConfigTarget target);
+// from "Hotkey" (a missing or unparsable value keeps the present shortcut). A file that exists but cannot be
+// read (not a regular file, too large) leaves everything as it was and sets error.
+void loadConfig(const QString &path, ConfigTarget target, QString *error = nullptr);
 
 // Writes the options, the recent files under the keys "0", "1", ... (keys beyond the present count keep their
 // old paths) and every shortcut. False with error set when the file cannot be written; the old file is then

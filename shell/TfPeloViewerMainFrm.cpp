@@ -322,7 +322,10 @@ void TfPeloViewerMainFrm::closeEvent(QCloseEvent *event)
 
 void TfPeloViewerMainFrm::loadConfig(const QString &path)
 {
-    lumo::loadConfig(path, {fRenderOption, fMru, acMenu});
+    QString error;
+    lumo::loadConfig(path, {fRenderOption, fMru, acMenu}, &error);
+    if (!error.isEmpty())
+        showError(error);
 }
 
 bool TfPeloViewerMainFrm::saveConfig(const QString &path)

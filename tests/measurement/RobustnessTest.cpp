@@ -70,7 +70,7 @@ TEST(Robustness, FuzzerFindingsLoadWithoutFault)
     int count = 0;
     for (const auto &entry : std::filesystem::directory_iterator(folder)) {
         SCOPED_TRACE(entry.path().string());
-        const auto bytes = lumo::readWholeFile(entry.path().string());
+        const auto bytes = lumo::readWholeFile(entry.path().string(), TLVFile::maxHexTextSize);
         for (const auto &input : {bytes, lumo::hexTextToBytes(bytes)}) {
             TLVFile file;
             if (file.loadFromStream(input))

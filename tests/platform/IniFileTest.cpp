@@ -200,3 +200,30 @@ TEST(IniFile, AFailedSaveReportsPathAndReasonAndKeepsTheOldFile)
     EXPECT_EQ(readFile(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"keep.ini"}));
 }
+
+TEST(IniFile, ReadsNeitherADeviceNorAnOversizedFile)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.ini");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Config]\nmode=0\n");
+        file.resize(IniFile::maxFileSize + 1);
+    }
+    const QString link = dir.filePath("zero.ini");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), link));
+    const struct {
+        const char *what;
+        QString path;
+        const char *reason;
+    } cases[] = {{"larger than the limit", big, "4194304 bytes"}, {"a device", link, "not a regular file"}};
+    for (const auto &c : cases) {
+        const IniFile ini(c.path);
+        EXPECT_FALSE(ini.existed()) << c.what;
+        EXPECT_TRUE(ini.sections().isEmpty()) << c.what;
+        EXPECT_TRUE(ini.readError().startsWith(c.path + QStringLiteral(": "))) << c.what;
+        EXPECT_TRUE(ini.readError().contains(QLatin1String(c.reason))) << ini.readError().toStdString();
+    }
+    EXPECT_TRUE(IniFile(dir.filePath("missing.ini")).readError().isEmpty());
+}

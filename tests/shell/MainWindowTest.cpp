@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "render/TRenderOption.h"
 #include "shell/CopyData.h"
+#include "shell/MainConfig.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"
 #include "shell/WindowArrangement.h"
@@ -143,6 +144,20 @@ TEST_F(ConfigTest, ShortcutsAreKeptInTheHotkeySection)
     EXPECT_EQ(ini.readInteger("Hotkey", "Open", 0), 16464);
     EXPECT_EQ(ini.readInteger("Hotkey", "Print", 0), 16464); // unparsable: the default Ctrl+P stays
     EXPECT_EQ(ini.readInteger("Hotkey", "Save", 0), 16467);
+}
+
+TEST_F(ConfigTest, AConfigurationFileTooLargeToReadIsReportedAndNotRead)
+{
+    writeText(paths.configFile, "[Config]\nmode=0\n");
+    QFile::resize(paths.configFile, lumo::IniFile::maxFileSize + 1);
+    TRenderOption options;
+    options.init();
+    lumo::RecentFileList recent;
+    QString error;
+    lumo::loadConfig(paths.configFile, {options, recent, nullptr}, &error);
+    EXPECT_TRUE(error.startsWith(paths.configFile + QStringLiteral(": "))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::number(lumo::IniFile::maxFileSize))) << error.toStdString();
+    EXPECT_TRUE(options.ribbonMode); // the default, not the file's
 }
 
 TEST_F(ConfigTest, CaptionCarriesTheVersion)
