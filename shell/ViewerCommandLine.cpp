@@ -18,9 +18,10 @@ struct ViewerParser {
         parser.setApplicationDescription(QCoreApplication::translate(
             "ViewerCommandLine", "Viewer for the sweep files of a cable-and-antenna analyzer. A later start "
                                  "hands its files to the window that is already open."));
-        parser.addPositionalArgument(QStringLiteral("files"),
-                                     QCoreApplication::translate("ViewerCommandLine", "Measurement files to open."),
-                                     QStringLiteral("[FILE...]"));
+        parser.addPositionalArgument(
+            QStringLiteral("files"),
+            QCoreApplication::translate("ViewerCommandLine", "Measurement files to open."),
+            QStringLiteral("[FILE...]"));
     }
 };
 

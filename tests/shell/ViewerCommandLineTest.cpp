@@ -66,7 +66,8 @@ TEST(ViewerCommandLine, ProgramAnswersWithoutADisplay)
         viewer.start(QStringLiteral(LUMO_BINARY_DIR "/lumo-viewer"), {c.option});
         ASSERT_TRUE(viewer.waitForFinished(120000)) << c.option;
         EXPECT_EQ(viewer.exitCode(), 0) << c.option;
-        EXPECT_TRUE(QString::fromLocal8Bit(viewer.readAllStandardOutput()).startsWith(c.expected)) << c.option;
+        EXPECT_TRUE(QString::fromLocal8Bit(viewer.readAllStandardOutput()).startsWith(c.expected))
+            << c.option;
     }
 }
 
