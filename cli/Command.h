@@ -27,5 +27,6 @@ int runInfo(const QStringList &arguments, CommandIo &io);
 int runCsv(const QStringList &arguments, CommandIo &io);
 int runHex2Dat(const QStringList &arguments, CommandIo &io);
 int runImage(const QStringList &arguments, CommandIo &io);
+int runDtf(const QStringList &arguments, CommandIo &io);
 
 } // namespace lumo::cli

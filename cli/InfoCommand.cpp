@@ -1,9 +1,28 @@
 // lumo-cli info [--values] FILE...: one JSON object per file, one per line.
 #include "cli/CommandSupport.h"
 #include "cli/InfoJson.h"
+#include "cli/TouchstoneInfoJson.h"
+#include "measurement/TouchstoneReader.h"
 #include "render/CableList.h"
 
 namespace lumo::cli {
+namespace {
+
+// The info line of a Touchstone file, or nothing after reporting why it cannot be read.
+std::optional<std::string> touchstoneLine(const QString &path, bool withValues, CommandIo &io)
+{
+    try {
+        const TouchstoneResult r = readTouchstoneFile(toLocalPath(path));
+        if (r)
+            return touchstoneInfoJson(path.toStdString(), *r.data, withValues);
+        reportError(io, path, QString::fromStdString(r.message()));
+    } catch (const lumo::FileError &error) {
+        reportError(io, path, QString::fromStdString(error.reason()));
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int runInfo(const QStringList &arguments, CommandIo &io)
 {
@@ -13,8 +32,10 @@ int runInfo(const QStringList &arguments, CommandIo &io)
     const QCommandLineOption values(QStringLiteral("values"),
                                     QStringLiteral("Also print all samples and both traces."));
     parser.addOption(values);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
-                                 QStringLiteral("FILE..."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts)."),
+        QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("info"), arguments, io))
         return *done;
     const QStringList files = parser.positionalArguments();
@@ -25,6 +46,16 @@ int runInfo(const QStringList &arguments, CommandIo &io)
 
     int status = 0;
     for (const QString &path : files) {
+        if (isTouchstoneName(path.toStdString())) {
+            const std::optional<std::string> line = touchstoneLine(path, parser.isSet(values), io);
+            if (!line) {
+                status = 1;
+                continue;
+            }
+            io.out.write(line->data(), static_cast<qint64>(line->size()));
+            io.out.write("\n", 1);
+            continue;
+        }
         TLVFile file;
         if (!loadMeasurement(file, path, io)) {
             status = 1;

@@ -15,6 +15,8 @@ const lumo::cli::Command commands[] = {
     {"info", "Measurement file information as JSON, one object per line", &lumo::cli::runInfo, false},
     {"csv", "Export the trace of measurement files as CSV", &lumo::cli::runCsv, false},
     {"hex2dat", "Turn a hexadecimal text into a measurement file", &lumo::cli::runHex2Dat, false},
+    {"dtf", "Compute distance to fault from a Touchstone file into a measurement file", &lumo::cli::runDtf,
+     false},
     {"image", "Draw the chart of measurement files as PNG or JPG images", &lumo::cli::runImage, true},
 };
 

@@ -1,0 +1,133 @@
+// lumo-cli dtf IN.s1p -o OUT.dat: distance to fault computed from a Touchstone file's S11, saved as a
+// distance sweep.
+#include "cli/CommandSupport.h"
+#include "measurement/DistanceToFault.h"
+#include "measurement/TouchstoneReader.h"
+
+namespace lumo::cli {
+namespace {
+
+struct DtfArguments {
+    QString input;
+    QString output;
+    DtfOptions options;
+};
+
+// A number option within its range, or a usage error naming it.
+bool readNumber(const QCommandLineParser &parser, const QCommandLineOption &option, double least, double most,
+                double &value, CommandIo &io)
+{
+    if (!parser.isSet(option))
+        return true;
+    bool ok = false;
+    const double v = parser.value(option).toDouble(&ok);
+    if (!ok || !(v >= least && v <= most)) {
+        reportError(io, QStringLiteral("dtf"),
+                    QStringLiteral("--%1 needs a number from %2 to %3, not \"%4\"")
+                        .arg(option.names().last())
+                        .arg(least)
+                        .arg(most)
+                        .arg(parser.value(option)));
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+} // namespace
+
+int runDtf(const QStringList &arguments, CommandIo &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Computes the distance-to-fault view of a cable from a Touchstone file's S11 (an inverse "
+        "Fourier transform over the band) and saves it as a distance sweep measurement file."));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The measurement file to write."),
+                                    QStringLiteral("OUT.dat"));
+    const QCommandLineOption velocity(QStringLiteral("velocity"),
+                                      QStringLiteral("Velocity factor of the cable (default 0.85)."),
+                                      QStringLiteral("VF"));
+    const QCommandLineOption loss(QStringLiteral("loss"),
+                                  QStringLiteral("Cable loss in dB per 100 m, compensated (default 0)."),
+                                  QStringLiteral("DB100M"));
+    const QCommandLineOption range(QStringLiteral("range"),
+                                   QStringLiteral("Length shown in metres (default: all the frequency step "
+                                                  "allows)."),
+                                   QStringLiteral("M"));
+    const QCommandLineOption points(
+        QStringLiteral("points"), QStringLiteral("Points of the distance sweep, 2 to 65535 (default 1001)."),
+        QStringLiteral("N"));
+    const QCommandLineOption window(QStringLiteral("window"),
+                                    QStringLiteral("Window: rect, hann or kaiser (default kaiser)."),
+                                    QStringLiteral("NAME"));
+    parser.addOptions({output, velocity, loss, range, points, window});
+    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("Touchstone file (.s1p, .s2p, .ts)."),
+                                 QStringLiteral("IN.s1p"));
+    if (const auto done = parseArguments(parser, QStringLiteral("dtf"), arguments, io))
+        return *done;
+    const QStringList inputs = parser.positionalArguments();
+    if (inputs.size() != 1 || !parser.isSet(output)) {
+        reportError(io, QStringLiteral("dtf"),
+                    QStringLiteral("usage: lumo-cli dtf IN.s1p -o OUT.dat [options]"));
+        return 1;
+    }
+
+    DtfOptions options;
+    double pointCount = options.points;
+    if (!readNumber(parser, velocity, 0.01, 1, options.velocityFactor, io) ||
+        !readNumber(parser, loss, 0, 1000, options.lossDbPer100m, io) ||
+        !readNumber(parser, range, 0.001, 1e9, options.rangeM, io) ||
+        !readNumber(parser, points, 2, 65535, pointCount, io))
+        return 1;
+    options.points = static_cast<int>(pointCount);
+    if (parser.isSet(window)) {
+        const auto w = dtfWindowFromName(parser.value(window).toStdString());
+        if (!w) {
+            reportError(
+                io, QStringLiteral("dtf"),
+                QStringLiteral("--window needs rect, hann or kaiser, not \"%1\"").arg(parser.value(window)));
+            return 1;
+        }
+        options.window = *w;
+    }
+
+    const QString inPath = inputs.front();
+    const QString outPath = parser.value(output);
+    TouchstoneResult touchstone;
+    try {
+        touchstone = readTouchstoneFile(toLocalPath(inPath));
+    } catch (const lumo::FileError &error) {
+        reportError(io, inPath, QString::fromStdString(error.reason()));
+        return 1;
+    }
+    if (!touchstone) {
+        reportError(io, inPath, QString::fromStdString(touchstone.message()));
+        return 1;
+    }
+    const TouchstoneData &data = *touchstone.data;
+    const DtfResult result = distanceToFault(data.frequencyHz, data.s11, options);
+    if (!result.sweep) {
+        reportError(io, inPath, QString::fromStdString(result.error));
+        return 1;
+    }
+    TLVFile file = measurementFromDtf(result, data.frequencyHz, options);
+    try {
+        file.saveToFile(toLocalPath(outPath));
+    } catch (const lumo::FileError &error) {
+        reportError(io, outPath, QString::fromStdString(error.reason()));
+        return 1;
+    }
+    writeText(io.err,
+              QStringLiteral("%1: %2 points over %3 m (%4, resolution %5 m, %6 window)\n")
+                  .arg(outPath)
+                  .arg(options.points)
+                  .arg(result.rangeM, 0, 'f', 2)
+                  .arg(result.lowPass ? QStringLiteral("low-pass") : QStringLiteral("band-pass"))
+                  .arg(result.resolutionM, 0, 'f', 3)
+                  .arg(QString::fromLatin1(dtfWindowName(options.window).data(),
+                                           static_cast<qsizetype>(dtfWindowName(options.window).size()))));
+    return 0;
+}
+
+} // namespace lumo::cli
