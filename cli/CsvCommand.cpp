@@ -1,5 +1,7 @@
 // lumo-cli csv FILE... [-o OUT | -d DIR] [--trace vswr|rl]: the CSV export of measurement files.
 #include "cli/CommandSupport.h"
+#include "cli/SweepLoading.h"
+#include "measurement/CompareCsv.h"
 #include "measurement/FileIO.h"
 #include "platform/LocaleFormat.h"
 
@@ -30,6 +32,56 @@ bool writeCsv(const TLVFile &file, bool vswr, const QString &outPath, CommandIo 
     }
 }
 
+constexpr int maxOverlays = 4;
+
+QString domainName(const Sweep &sweep)
+{
+    return sweep.domain == SweepDomain::Distance ? QStringLiteral("distance sweep")
+                                                 : QStringLiteral("frequency sweep");
+}
+
+// The main file and its overlays as one table on the main file's positions.
+int writeComparison(const QString &mainPath, const QStringList &overlayPaths, const QString &traceName,
+                    bool withDifference, const QString &outPath, CommandIo &io)
+{
+    TLVFile mainFile;
+    if (!loadMeasurement(mainFile, mainPath, io))
+        return 1;
+    const Sweep main = sweepFromMeasurement(mainFile);
+    std::vector<Sweep> overlays;
+    for (const QString &path : overlayPaths) {
+        std::optional<Sweep> overlay = loadSweep(path, io);
+        if (!overlay)
+            return 1;
+        if (overlay->domain != main.domain) {
+            reportError(io, path,
+                        QStringLiteral("is a %1 and cannot be compared with the %2 %3")
+                            .arg(domainName(*overlay), domainName(main), mainPath));
+            return 1;
+        }
+        overlays.push_back(std::move(*overlay));
+    }
+    const bool vswr = traceName.isEmpty() ? defaultTraceIsVswr(mainFile) : traceName == QLatin1String("vswr");
+    std::vector<NamedSweep> others;
+    for (qsizetype i = 0; i < overlayPaths.size(); ++i)
+        others.push_back({overlayPaths[i].toStdString(), &overlays[static_cast<std::size_t>(i)]});
+    const std::string text = compareCsvText({mainPath.toStdString(), &main}, others,
+                                            vswr ? SweepTrace::Vswr : SweepTrace::ReturnLoss, withDifference,
+                                            ansiDecimalSeparator());
+    if (outPath.isEmpty()) {
+        io.out.write(text.data(), static_cast<qint64>(text.size()));
+        return 0;
+    }
+    try {
+        writeFileAtomically(toLocalPath(outPath),
+                            std::span(reinterpret_cast<const std::uint8_t *>(text.data()), text.size()));
+    } catch (const lumo::FileError &error) {
+        reportError(io, outPath, QString::fromStdString(error.reason()));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runCsv(const QStringList &arguments, CommandIo &io)
@@ -46,7 +98,15 @@ int runCsv(const QStringList &arguments, CommandIo &io)
         QStringLiteral("trace"),
         QStringLiteral("The trace to export: vswr or rl (default: the file's view)."),
         QStringLiteral("vswr|rl"));
-    parser.addOptions({output, directory, trace});
+    const QCommandLineOption overlay(
+        QStringLiteral("overlay"),
+        QStringLiteral("Add a column with another sweep of the same kind read at the "
+                       "FILE's positions (up to 4; a heading row is written)."),
+        QStringLiteral("OTHER"));
+    const QCommandLineOption differenceColumn(
+        QStringLiteral("difference"),
+        QStringLiteral("With --overlay: add the FILE minus the first overlay."));
+    parser.addOptions({output, directory, trace, overlay, differenceColumn});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
                                  QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("csv"), arguments, io))
@@ -63,10 +123,20 @@ int runCsv(const QStringList &arguments, CommandIo &io)
         usageProblem = QStringLiteral("several files need -d DIR");
     else if (parser.isSet(trace) && traceName != QLatin1String("vswr") && traceName != QLatin1String("rl"))
         usageProblem = QStringLiteral("--trace must be vswr or rl");
+    else if (parser.values(overlay).size() > maxOverlays)
+        usageProblem = QStringLiteral("at most %1 overlays").arg(maxOverlays);
+    else if (parser.isSet(overlay) && (files.size() != 1 || parser.isSet(directory)))
+        usageProblem = QStringLiteral("--overlay compares one FILE (use -o, not -d)");
+    else if (parser.isSet(differenceColumn) && !parser.isSet(overlay))
+        usageProblem = QStringLiteral("--difference needs --overlay");
     if (!usageProblem.isEmpty()) {
         reportError(io, QStringLiteral("csv"), usageProblem);
         return 1;
     }
+    if (parser.isSet(overlay))
+        return writeComparison(files.front(), parser.values(overlay),
+                               parser.isSet(trace) ? traceName : QString(), parser.isSet(differenceColumn),
+                               parser.value(output), io);
 
     int status = 0;
     OutputDestinations destinations(parser, outputs);

@@ -1,0 +1,81 @@
+// lumo-cli csv --overlay in process: other sweeps read at the main file's positions, and refusals.
+#include "cli/Command.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+int runCsv(const QStringList &arguments, QByteArray &out, QByteArray &err)
+{
+    QBuffer o;
+    QBuffer e;
+    o.open(QIODevice::WriteOnly);
+    e.open(QIODevice::WriteOnly);
+    lumo::cli::CommandIo io{o, e};
+    const int status = lumo::cli::runCsv(arguments, io);
+    out = o.data();
+    err = e.data();
+    return status;
+}
+
+QString sample(const char *name)
+{
+    return QStringLiteral(LUMO_SOURCE_DIR "/samples/") + QString::fromLatin1(name);
+}
+
+} // namespace
+
+TEST(CompareCsvCommand, ReadsATouchstoneOverlayAtTheMainFrequencies)
+{
+    QTemporaryDir dir;
+    const QString overlay = dir.filePath(QStringLiteral("visit.s1p"));
+    QFile file(overlay);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# MHz S MA R 50\n1800 0.2 0\n1900 0.2 0\n"); // VSWR 1.5 from 1800 to 1900 MHz
+    file.close();
+    QByteArray out;
+    QByteArray err;
+    ASSERT_EQ(runCsv({sample("antenna-vswr.dat"), QStringLiteral("--overlay"), overlay,
+                      QStringLiteral("--difference")},
+                     out, err),
+              0)
+        << err.toStdString();
+    const QList<QByteArray> lines = out.split('\n');
+    ASSERT_EQ(lines.size(), 503); // heading, 501 samples, and the empty rest after the last line break
+    EXPECT_TRUE(lines[0].startsWith("frequency (MHz),")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(",difference\r"));
+    EXPECT_TRUE(lines[1].startsWith("1700.000000,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(",,\r")) << lines[1].toStdString(); // below the overlay's band
+    const QList<QByteArray> middle = lines[251].split(',');           // 1850 MHz
+    ASSERT_EQ(middle.size(), 4);
+    EXPECT_NEAR(middle[2].toDouble(), 1.5, 1e-5);
+    EXPECT_NEAR(middle[3].toDouble(), middle[1].toDouble() - 1.5, 1e-5);
+}
+
+TEST(CompareCsvCommand, RefusesAnotherDomainAndMisusedOptions)
+{
+    struct Case {
+        QStringList arguments;
+        const char *says;
+    };
+    const QString feeder = sample("feeder-dtf.dat");
+    const QString antenna = sample("antenna-vswr.dat");
+    const QString overlay = QStringLiteral("--overlay");
+    const Case cases[] = {
+        {{feeder, overlay, antenna}, "cannot be compared"},
+        {{feeder, QStringLiteral("--difference")}, "needs --overlay"},
+        {{feeder, antenna, overlay, feeder, QStringLiteral("-d"), QStringLiteral("/tmp")}, "one FILE"},
+        {{feeder, overlay, feeder, overlay, feeder, overlay, feeder, overlay, feeder, overlay, feeder},
+         "at most 4"},
+    };
+    for (const Case &c : cases) {
+        QByteArray out;
+        QByteArray err;
+        EXPECT_EQ(runCsv(c.arguments, out, err), 1) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty());
+    }
+}
