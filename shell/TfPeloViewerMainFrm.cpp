@@ -3,6 +3,7 @@
 #include "chart/OpenedFileList.h"
 #include "chart/TfPeloMarker2.h"
 #include "chart/TfPelochildFrm.h"
+#include "controls/ActiveChildFocus.h"
 #include "controls/ImageList.h"
 #include "controls/PopupMenuStyle.h"
 #include "controls/TSideToolbar.h"
@@ -142,6 +143,9 @@ void TfPeloViewerMainFrm::buildLayout()
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setBackground(QColor(0xab, 0xab, 0xab));
+    // Closing a window activates the one that was active before it.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    m_childFocus = new lumo::ActiveChildFocus(m_mdiArea, this);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &TfPeloViewerMainFrm::subWindowActivated);
     row->addWidget(m_mdiArea, 1);
     column->addLayout(row, 1);
@@ -320,6 +324,13 @@ void TfPeloViewerMainFrm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool TfPeloViewerMainFrm::focusNextPrevChild(bool next)
+{
+    if (m_childFocus && m_childFocus->handBack())
+        return true;
+    return QMainWindow::focusNextPrevChild(next);
+}
+
 void TfPeloViewerMainFrm::loadConfig(const QString &path)
 {
     QString error;
@@ -401,6 +412,12 @@ void TfPeloViewerMainFrm::createChartWindow(std::unique_ptr<TLVFile> lv)
     const int open = int(m_mdiArea->subWindowList().size());
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(frm);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The program's action table holds every window shortcut (the user may change them); the window's own
+    // menu keeps none, or Ctrl+F4 would be claimed twice and do nothing.
+    if (QMenu *own = sub->systemMenu()) {
+        for (QAction *item : own->actions())
+            item->setShortcuts({});
+    }
     connect(frm, &TfPelochildFrm::onMarkerSel, this, &TfPeloViewerMainFrm::markerSelected);
     sub->show();
     // The window opens at its design client size plus the frame.

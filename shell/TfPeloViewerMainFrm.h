@@ -40,6 +40,7 @@ class TrRibbon;
 
 namespace lumo {
 class ActionTable;
+class ActiveChildFocus;
 class MainCommands;
 class ImageList;
 class WindowMenu;
@@ -130,6 +131,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // Focus that a hidden control or a closed panel hands on goes to the active chart window.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void FormCreate();
@@ -172,6 +175,7 @@ private:
     lumo::ActionTable *acMenu = nullptr;
     lumo::MarkerTableLink *m_markerTable = nullptr;
     lumo::MainCommands *m_commands = nullptr;
+    lumo::ActiveChildFocus *m_childFocus = nullptr;
     ErrorReporter m_errorReporter;
     OpenDialogRunner m_runOpenDialog;
     bool m_shownOnce = false;
