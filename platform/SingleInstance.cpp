@@ -1,12 +1,18 @@
 #include "platform/SingleInstance.h"
 
 #include "platform/CopyDataFrame.h"
+#include "platform/PrivateFolder.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -19,6 +25,7 @@ namespace lumo {
 namespace {
 
 constexpr char acknowledge = '\x01';
+const QString folderName = QStringLiteral("lumo-viewer");
 
 // The messages of one connected later start.
 class Connection : public QObject {
@@ -26,31 +33,21 @@ public:
     explicit Connection(QLocalSocket *socket) : QObject(socket), socket(socket) {}
     QLocalSocket *socket;
     FrameReader reader;
+    int frames = 0;
     bool busy = false;
+    bool done = false;
 };
 
-// True when the peer runs under this process's user id, or when the system cannot tell (the socket's folder
-// is private to the user in any case).
-bool peerIsSameUser(QLocalSocket *socket)
+int remainingMs(const QDeadlineTimer &deadline)
 {
-#if defined(Q_OS_LINUX)
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    const int fd = int(socket->socketDescriptor());
-    if (fd < 0 || getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
-        return false;
-    return credentials.uid == getuid();
-#else
-    Q_UNUSED(socket);
-    return true;
-#endif
+    return int(std::max<qint64>(0, deadline.remainingTime()));
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(QString folder, QString name, QObject *parent)
     : QObject(parent), m_folder(folder.isEmpty() ? defaultFolder() : std::move(folder)),
-      m_name(name.isEmpty() ? defaultName() : std::move(name))
+      m_name(name.isEmpty() ? defaultName() : std::move(name)), m_uid(currentUserId())
 {
 }
 
@@ -62,19 +59,28 @@ SingleInstance::~SingleInstance()
 
 QString SingleInstance::defaultName()
 {
-#ifdef Q_OS_UNIX
-    return QStringLiteral("lumoViewer-%1").arg(getuid());
-#else
-    return QStringLiteral("lumoViewer-%1").arg(qEnvironmentVariable("USERNAME"));
-#endif
+    return QStringLiteral("lumoViewer-%1").arg(currentUserId());
+}
+
+QStringList SingleInstance::candidateFolders()
+{
+    QStringList folders;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        folders << QDir(runtime).filePath(folderName);
+    folders
+        << QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).filePath(folderName);
+    return folders;
 }
 
 QString SingleInstance::defaultFolder()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder;
+    const QStringList folders = candidateFolders();
+    for (const QString &folder : folders) {
+        if (!preparePrivateFolder(folder))
+            return folder;
+    }
+    return folders.last();
 }
 
 QString SingleInstance::socketPath() const
@@ -87,10 +93,38 @@ QString SingleInstance::lockPath() const
     return QDir(m_folder).filePath(m_name + QStringLiteral(".lock"));
 }
 
+std::optional<uint> SingleInstance::systemPeerUser(qintptr descriptor)
+{
+#if defined(Q_OS_LINUX)
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (descriptor < 0 || getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return std::nullopt;
+    return credentials.uid;
+#else
+    Q_UNUSED(descriptor);
+    return std::nullopt;
+#endif
+}
+
+std::optional<QString> SingleInstance::peerProblem(qintptr descriptor, const QString &who) const
+{
+    const std::optional<uint> peer = m_peerUser ? m_peerUser(descriptor) : std::nullopt;
+    if (!peer)
+        return QStringLiteral("the user of %1 cannot be checked").arg(who);
+    if (*peer != m_uid)
+        return QStringLiteral("%1 runs as user id %2, not as user id %3").arg(who).arg(*peer).arg(m_uid);
+    return std::nullopt;
+}
+
 bool SingleInstance::tryBecomeFirst()
 {
     if (m_role == Role::First)
         return true;
+    if (const auto problem = preparePrivateFolder(m_folder, m_uid)) {
+        m_problem = QStringLiteral("the single-instance folder is not private: ") + *problem;
+        return false;
+    }
     if (!m_lock) {
         m_lock = std::make_unique<QLockFile>(lockPath());
         // Only a dead owner makes the lock stale, however long the first instance runs.
@@ -98,7 +132,9 @@ bool SingleInstance::tryBecomeFirst()
     }
     if (!m_lock->tryLock(0))
         return false;
+    QFile::setPermissions(lockPath(), QFile::ReadOwner | QFile::WriteOwner);
     m_role = Role::First;
+    m_problem.clear();
     return true;
 }
 
@@ -113,6 +149,7 @@ bool SingleInstance::listen(Handler handler)
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
     if (!m_server->listen(socketPath())) {
+        m_problem = socketPath() + QStringLiteral(": ") + m_server->errorString();
         delete m_server;
         m_server = nullptr;
         return false;
@@ -124,11 +161,16 @@ void SingleInstance::acceptConnections()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!peerIsSameUser(socket)) {
+        if (const auto problem =
+                peerProblem(socket->socketDescriptor(), QStringLiteral("a connecting program"))) {
+            qWarning("lumo-viewer: refused a connection to %s: %s", qUtf8Printable(socketPath()),
+                     qUtf8Printable(*problem));
             socket->abort();
+            socket->deleteLater();
             continue;
         }
         auto *connection = new Connection(socket);
+        QTimer::singleShot(connectionLifetime, socket, [socket] { socket->abort(); });
         connect(socket, &QLocalSocket::readyRead, this, [this, connection] { readFrom(connection); });
         readFrom(connection);
     }
@@ -138,48 +180,89 @@ void SingleInstance::readFrom(QObject *connectionObject)
 {
     auto *connection = static_cast<Connection *>(connectionObject);
     QLocalSocket *socket = connection->socket;
-    if (connection->busy)
+    if (connection->busy || connection->done)
         return;
     connection->busy = true;
     connection->reader.append(socket->readAll());
-    while (auto message = connection->reader.next()) {
+    while (connection->frames < maxFramesPerConnection) {
+        const auto message = connection->reader.next();
+        if (!message)
+            break;
+        ++connection->frames;
         if (m_handler)
             m_handler(message->dwData, message->payload);
         socket->write(&acknowledge, 1);
         socket->flush();
     }
     connection->busy = false;
-    if (connection->reader.failed())
+    if (connection->reader.failed()) {
+        connection->done = true;
         socket->abort();
+    } else if (connection->frames >= maxFramesPerConnection) {
+        // Enough for one connection: what it sent beyond is dropped, the answers already written still go.
+        connection->done = true;
+        socket->disconnectFromServer();
+    }
 }
 
 SingleInstance::SendResult SingleInstance::send(quint32 dwData, const QByteArray &payload,
-                                                std::chrono::milliseconds retryFor)
+                                                std::chrono::milliseconds retryFor,
+                                                std::chrono::milliseconds answerTime)
 {
-    const auto deadline = std::chrono::steady_clock::now() + retryFor;
+    const QDeadlineTimer deadline(retryFor);
     for (;;) {
         if (tryBecomeFirst())
             return SendResult::NoInstance;
+        if (!m_problem.isEmpty())
+            return SendResult::Refused;
+        m_role = Role::Forwarder;
         QLocalSocket socket;
         socket.connectToServer(socketPath());
-        if (socket.waitForConnected(1000)) {
-            socket.write(encodeFrame({dwData, payload}));
-            while (socket.bytesToWrite() > 0) {
-                if (!socket.waitForBytesWritten(-1))
-                    return SendResult::Failed;
-            }
-            // The first instance answers once it has handled the message, however long that takes (it may
-            // show error boxes); a first instance that ends meanwhile closes the connection.
-            while (socket.bytesAvailable() < 1) {
-                if (!socket.waitForReadyRead(-1))
-                    return SendResult::Failed;
-            }
-            return SendResult::Delivered;
+        if (socket.waitForConnected(std::clamp(remainingMs(deadline), 100, 1000)))
+            return deliver(socket, dwData, payload, answerTime);
+        if (deadline.hasExpired()) {
+            m_problem =
+                QStringLiteral("the running instance does not answer: nobody listens at %1 after %2 s")
+                    .arg(socketPath())
+                    .arg(double(retryFor.count()) / 1000.0);
+            return SendResult::NoAnswer;
         }
-        if (std::chrono::steady_clock::now() >= deadline)
-            return SendResult::NoInstance;
         QThread::msleep(100);
     }
+}
+
+SingleInstance::SendResult SingleInstance::deliver(QLocalSocket &socket, quint32 dwData,
+                                                   const QByteArray &payload,
+                                                   std::chrono::milliseconds answerTime)
+{
+    // Nothing is sent to a program of another user, even one that managed to listen under our name.
+    if (const auto problem = peerProblem(socket.socketDescriptor(),
+                                         QStringLiteral("the program listening at ") + socketPath())) {
+        m_problem = *problem;
+        return SendResult::Refused;
+    }
+    const QDeadlineTimer deadline(answerTime);
+    const auto noAnswer = [&] {
+        m_problem =
+            socket.state() == QLocalSocket::ConnectedState
+                ? QStringLiteral("the running instance does not answer (waited %1 s)")
+                      .arg(double(answerTime.count()) / 1000.0)
+                : QStringLiteral("the running instance closed the connection without taking the files");
+        return SendResult::NoAnswer;
+    };
+    socket.write(encodeFrame({dwData, payload}));
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(remainingMs(deadline)))
+            return noAnswer();
+    }
+    while (socket.bytesAvailable() < 1) {
+        if (!socket.waitForReadyRead(remainingMs(deadline)))
+            return noAnswer();
+    }
+    char answer = 0;
+    if (!socket.getChar(&answer) || answer != acknowledge)
+        return noAnswer();
+    return SendResult::Delivered;
 }
 
 } // namespace lumo
