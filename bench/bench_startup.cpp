@@ -50,7 +50,7 @@ void showViewerWithChart(const QString &folder)
 {
     FirstPaint paint(true);
     TfPeloViewerMainFrm window(lumo::ShellPaths::inFolder(folder));
-    window.setErrorReporter([](const QString &) {});
+    window.setErrorReporter([](const lumo::ErrorMessage &) {});
     window.show();
     window.openFiles({sample});
     paint.waitFor();

@@ -23,6 +23,8 @@
 #include "shell/FolderSearch.h"
 #include "shell/MainCommands.h"
 #include "shell/MainConfig.h"
+#include "shell/OpenQueue.h"
+#include "shell/OpenReport.h"
 #include "shell/ThemeArchive.h"
 #include "shell/WindowArrangement.h"
 #include "shell/WindowMenu.h"
@@ -43,6 +45,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <QVersionNumber>
+
+#include <cstdio>
 
 namespace {
 
@@ -94,6 +98,12 @@ TfPeloViewerMainFrm::TfPeloViewerMainFrm(const lumo::ShellPaths &paths, QWidget 
     markerWindow->setHost(this);
     markerWindow->setMarkerImages(ilMarker);
     m_markerTable = markerWindow;
+    m_openQueue = new lumo::OpenQueue(
+        [this](const QStringList &files, int dropped) {
+            openFiles(files, dropped);
+            activateFromAnotherStart();
+        },
+        this);
     FormCreate();
 }
 
@@ -304,7 +314,14 @@ void TfPeloViewerMainFrm::FormShow()
 
 void TfPeloViewerMainFrm::FormDestroy()
 {
-    saveConfig(fConfig);
+    m_configSaved = saveConfig(fConfig);
+}
+
+bool TfPeloViewerMainFrm::endOnSignal()
+{
+    m_endingOnSignal = true;
+    close();
+    return m_configSaved;
 }
 
 void TfPeloViewerMainFrm::showEvent(QShowEvent *event)
@@ -371,37 +388,61 @@ void TfPeloViewerMainFrm::loadThemeImages()
 
 void TfPeloViewerMainFrm::showError(const QString &text)
 {
-    if (m_errorReporter)
-        m_errorReporter(text);
-    else
-        QMessageBox::critical(this, windowTitle(), text, QMessageBox::Ok);
+    showError(lumo::ErrorMessage{text, {}});
+}
+
+void TfPeloViewerMainFrm::showError(const lumo::ErrorMessage &message)
+{
+    if (m_errorReporter) {
+        m_errorReporter(message);
+        return;
+    }
+    if (m_endingOnSignal) {
+        const QString details =
+            message.informative.isEmpty() ? QString() : QLatin1Char('\n') + message.informative;
+        std::fprintf(stderr, "lumo-viewer: %s%s\n", qUtf8Printable(message.text), qUtf8Printable(details));
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, windowTitle(), message.text, QMessageBox::Ok, this);
+    box.setInformativeText(message.informative);
+    box.exec();
 }
 
 // ---- documents ----
 
-void TfPeloViewerMainFrm::openFile(const QString &path)
+std::optional<QString> TfPeloViewerMainFrm::openFile(const QString &path)
 {
     if (openedFileList().indexOf(path) >= 0)
-        return;
+        return std::nullopt;
     auto lv = std::make_unique<TLVFile>();
-    if (!lv->loadFromFile(QFile::encodeName(path).toStdString())) {
-        showError(QStringLiteral("Invaild file..") + path);
-        return;
+    try {
+        if (!lv->loadFromFile(QFile::encodeName(path).toStdString()))
+            return QStringLiteral("not a measurement file");
+    } catch (const lumo::FileError &error) {
+        return QString::fromLocal8Bit(error.reason());
     }
     fMru.add(path);
     createChartWindow(std::move(lv));
+    return std::nullopt;
 }
 
-bool TfPeloViewerMainFrm::openFiles(const QStringList &paths)
+bool TfPeloViewerMainFrm::openFiles(const QStringList &paths, int dropped)
 {
-    try {
-        for (const QString &path : paths)
-            openFile(path);
-    } catch (const lumo::FileError &error) {
-        showError(QString::fromLocal8Bit(error.what()));
-        return false;
+    lumo::OpenOutcome outcome;
+    outcome.dropped = dropped;
+    outcome.droppedLimit = lumo::OpenQueue::maxQueuedPaths;
+    for (const QString &path : paths) {
+        if (const std::optional<QString> reason = openFile(path))
+            outcome.failures.append({path, *reason});
     }
-    return true;
+    if (const auto report = lumo::openReport(outcome))
+        showError(*report);
+    return !outcome.failed();
+}
+
+void TfPeloViewerMainFrm::openLater(const QStringList &paths)
+{
+    m_openQueue->add(paths);
 }
 
 void TfPeloViewerMainFrm::createChartWindow(std::unique_ptr<TLVFile> lv)
@@ -491,11 +532,8 @@ void TfPeloViewerMainFrm::mruItemClick(int tag)
 void TfPeloViewerMainFrm::WMCopyData(const lumo::CopyDataMessage &message)
 {
     const std::optional<QString> text = lumo::copyDataText(message);
-    if (!text)
-        return;
-    if (!openFiles(lumo::splitCopyDataPaths(*text)))
-        return;
-    activateFromAnotherStart();
+    if (text)
+        openLater(lumo::splitCopyDataPaths(*text));
 }
 
 void TfPeloViewerMainFrm::activateFromAnotherStart()
@@ -504,6 +542,7 @@ void TfPeloViewerMainFrm::activateFromAnotherStart()
         showNormal();
     raise();
     activateWindow();
+    QApplication::alert(this);
 }
 
 void TfPeloViewerMainFrm::dragEnterEvent(QDragEnterEvent *event)

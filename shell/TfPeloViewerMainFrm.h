@@ -15,6 +15,7 @@
 //     the recent-file drop-down), close, close all, the window drop-down, cascade and both tilings.
 #include "chart/ChartHost.h"
 #include "render/TRenderOption.h"
+#include "shell/ErrorMessage.h"
 #include "shell/RecentFileList.h"
 #include "shell/RibbonPages.h"
 #include "shell/ShellPaths.h"
@@ -43,6 +44,7 @@ class ActionTable;
 class ActiveChildFocus;
 class MainCommands;
 class ImageList;
+class OpenQueue;
 class WindowMenu;
 struct CopyDataMessage;
 } // namespace lumo
@@ -53,8 +55,9 @@ public:
     explicit TfPeloViewerMainFrm(const lumo::ShellPaths &paths, QWidget *parent = nullptr);
     ~TfPeloViewerMainFrm() override;
 
-    // How errors are shown; by default a modal error box with one OK button. Tests collect them instead.
-    using ErrorReporter = std::function<void(const QString &text)>;
+    // How errors are shown; by default a titled modal error box with one OK button (on stderr once the
+    // program ends on a termination signal). Tests collect them instead.
+    using ErrorReporter = std::function<void(const lumo::ErrorMessage &message)>;
     void setErrorReporter(ErrorReporter reporter) { m_errorReporter = std::move(reporter); }
     // How the open dialog runs: the chosen files in the dialog's order, or nothing when cancelled. By default
     // a file dialog for several existing files. Tests answer it themselves.
@@ -65,11 +68,20 @@ public:
     const lumo::RecentFileList &recentFiles() const { return fMru; }
     TRenderOption &renderOption() { return fRenderOption; }
 
-    // Opens one measurement file in a new chart window. A file-system error is thrown (lumo::FileError) to
-    // the command that called it; use openFiles for a whole command.
-    void openFile(const QString &path);
-    // One command that opens several files: stops at the first file-system error and shows it. False then.
-    bool openFiles(const QStringList &paths);
+    // Opens one measurement file in a new chart window (nothing happens when it is open already). Nothing
+    // when it opened; otherwise why not (nothing is shown: the command that called it reports).
+    std::optional<QString> openFile(const QString &path);
+    // One command that opens several files: every file that can be opened opens, and the others are reported
+    // once, together, at the end. dropped counts files the command could not take on (see OpenQueue). True
+    // when nothing failed.
+    bool openFiles(const QStringList &paths, int dropped = 0);
+    // Files handed over by a later program start: queued, then opened as one batch from the event loop, after
+    // which the window comes to the front.
+    void openLater(const QStringList &paths);
+
+    // The program ends on a termination signal: from now on errors go to stderr (nobody may be there to
+    // close a box), and the window closes, saving the configuration. False when that save failed.
+    bool endOnSignal();
 
     void loadConfig(const QString &path);
     // False (and an error box) when the file cannot be written.
@@ -146,6 +158,7 @@ private:
     void selectHomePage();
     void stbMenuItemClick(TSideToolbarItem *item);
     void showError(const QString &text);
+    void showError(const lumo::ErrorMessage &message);
     void createChartWindow(std::unique_ptr<TLVFile> lv);
     void showChartWindow(QWidget *window);
     void subWindowActivated(QMdiSubWindow *window);
@@ -176,7 +189,10 @@ private:
     lumo::MarkerTableLink *m_markerTable = nullptr;
     lumo::MainCommands *m_commands = nullptr;
     lumo::ActiveChildFocus *m_childFocus = nullptr;
+    lumo::OpenQueue *m_openQueue = nullptr;
     ErrorReporter m_errorReporter;
     OpenDialogRunner m_runOpenDialog;
     bool m_shownOnce = false;
+    bool m_endingOnSignal = false;
+    bool m_configSaved = true;
 };

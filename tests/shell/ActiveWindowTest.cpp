@@ -70,7 +70,8 @@ struct ActiveWindowFixture : ::testing::Test {
     void SetUp() override
     {
         window = std::make_unique<TfPeloViewerMainFrm>(ShellPaths::inFolder(home.path()));
-        window->setErrorReporter([](const QString &text) { ADD_FAILURE() << text.toStdString(); });
+        window->setErrorReporter(
+            [](const lumo::ErrorMessage &message) { ADD_FAILURE() << message.text.toStdString(); });
         window->commands()->setSaveDialogRunner([](const SaveRequest &) { return std::nullopt; });
         window->show();
         QApplication::setActiveWindow(window.get());

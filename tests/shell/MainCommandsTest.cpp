@@ -69,7 +69,7 @@ struct CommandsFixture : ::testing::Test {
     void SetUp() override
     {
         window = std::make_unique<TfPeloViewerMainFrm>(ShellPaths::inFolder(home.path()));
-        window->setErrorReporter([this](const QString &text) { errors << text; });
+        window->setErrorReporter([this](const lumo::ErrorMessage &message) { errors << message.text; });
         commands = window->commands();
         commands->setSaveDialogRunner([this](const SaveRequest &r) {
             dialogs.push_back(r);

@@ -19,8 +19,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // Readable QString values in failure messages.
 static void PrintTo(const QString &text, std::ostream *os)
@@ -49,12 +51,16 @@ struct MainWindowFixture : ::testing::Test {
     QTemporaryDir home;
     lumo::ShellPaths paths = lumo::ShellPaths::inFolder(home.path());
     QStringList errors;
+    QStringList details; // the informative text of each error
     std::unique_ptr<TfPeloViewerMainFrm> window;
 
     TfPeloViewerMainFrm &start()
     {
         window = std::make_unique<TfPeloViewerMainFrm>(paths);
-        window->setErrorReporter([this](const QString &text) { errors << text; });
+        window->setErrorReporter([this](const lumo::ErrorMessage &message) {
+            errors << message.text;
+            details << message.informative;
+        });
         return *window;
     }
     // A copy of a sample measurement under a new name in the home folder.
@@ -66,6 +72,12 @@ struct MainWindowFixture : ::testing::Test {
         return path;
     }
     QStringList mru() const { return window->recentFiles().paths(); }
+    // Lets the event loop open what was handed over.
+    static void runEvents()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    }
 };
 
 using ConfigTest = MainWindowFixture;
@@ -176,20 +188,95 @@ TEST_F(DocumentsTest, OpensMeasurementsAndRejectsOtherFiles)
     const QString missing = home.filePath("missing.dat");
     const QString later = sample("later.dat", "samples/antenna-vswr.dat");
 
-    EXPECT_TRUE(w.openFiles({text}));
+    EXPECT_FALSE(w.openFiles({text}));
     EXPECT_EQ(errors, QStringList{QStringLiteral("Invaild file..") + text});
+    EXPECT_EQ(details, QStringList{QStringLiteral("notes.dat: not a measurement file")});
     EXPECT_TRUE(mru().isEmpty());
 
     errors.clear();
+    details.clear();
     EXPECT_TRUE(w.openFiles({good}));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(mru(), QStringList{good});
 
-    // A file-system error ends the whole command: the file after it is not opened.
+    // A file-system error no longer ends the command: the file after it opens, and the error is reported.
     EXPECT_FALSE(w.openFiles({missing, later}));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains(missing)) << errors[0].toStdString();
-    EXPECT_EQ(mru(), QStringList{good});
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Invaild file..") + missing});
+    EXPECT_EQ(details, QStringList{QStringLiteral("missing.dat: No such file or directory")});
+    EXPECT_EQ(mru(), (QStringList{later, good}));
+}
+
+// "random.dat empty.dat dir.dat a.dat b.dat c.dat" by every route that opens several files: the good files
+// all open, and one report at the end names each bad file with its reason.
+TEST_F(DocumentsTest, EveryGoodFileOfABatchOpensAndTheFailuresAreReportedOnceTogether)
+{
+    const struct {
+        const char *what;
+        std::function<void(TfPeloViewerMainFrm &, const QStringList &)> open;
+        QStringList failed; // file names, in order
+    } routes[] = {
+        {"open dialog",
+         [](TfPeloViewerMainFrm &w, const QStringList &files) {
+             w.setOpenDialogRunner(
+                 [files](const QStringList &) { return std::optional<QStringList>(files); });
+             w.btnOpenClick();
+         },
+         {"random.dat", "empty.dat", "dir.dat"}},
+        {"later start",
+         [](TfPeloViewerMainFrm &w, const QStringList &files) {
+             w.WMCopyData({lumo::CopyDataUtf16, lumo::utf16Payload(lumo::joinArguments(files))});
+             runEvents();
+         },
+         {"random.dat", "empty.dat", "dir.dat"}},
+        // a dropped folder is searched (this one holds nothing), not opened
+        {"drop",
+         [](TfPeloViewerMainFrm &w, const QStringList &files) { w.WMDropFiles(files); },
+         {"random.dat", "empty.dat"}},
+    };
+    QByteArray noise(700, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 73 + 11) % 251);
+    writeText(home.filePath("batch/random.dat"), noise);
+    writeText(home.filePath("batch/empty.dat"), {});
+    QDir().mkpath(home.filePath("batch/dir.dat"));
+    const QStringList good = {sample("batch/a.dat"), sample("batch/b.dat", "samples/antenna-vswr.dat"),
+                              sample("batch/c.dat")};
+    const QStringList batch = {home.filePath("batch/random.dat"),
+                               home.filePath("batch/empty.dat"),
+                               home.filePath("batch/dir.dat"),
+                               good[0],
+                               good[1],
+                               good[2]};
+    for (const auto &route : routes) {
+        TfPeloViewerMainFrm &w = start();
+        errors.clear();
+        details.clear();
+        route.open(w, batch);
+        EXPECT_EQ(mru(), (QStringList{good[2], good[1], good[0]})) << route.what;
+        EXPECT_EQ(w.chartWindows().size(), 3) << route.what;
+        ASSERT_EQ(errors.size(), 1) << route.what;
+        EXPECT_EQ(errors[0], QStringLiteral("%1 files could not be opened.").arg(route.failed.size()))
+            << route.what;
+        const QStringList lines = details[0].split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), route.failed.size()) << route.what << details[0].toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].startsWith(route.failed[i] + QStringLiteral(": ")))
+                << route.what << lines[i].toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("random.dat: not a measurement file")) << route.what;
+    }
+
+    // A recent file that went bad since: its one report, with the reason.
+    TfPeloViewerMainFrm &w = start();
+    ASSERT_TRUE(w.openFiles({good[0]}));
+    w.mnuCloseAll2Click(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w.chartWindows().isEmpty());
+    writeText(good[0], "gone bad");
+    errors.clear();
+    details.clear();
+    w.mruItemClick(0);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Invaild file..") + good[0]});
+    EXPECT_EQ(details, QStringList{QStringLiteral("a.dat: not a measurement file")});
 }
 
 TEST_F(DocumentsTest, OpeningAnOpenFileAgainDoesNothing)
@@ -248,13 +335,14 @@ TEST_F(DocumentsTest, CopyDataOpensTheNamedFiles)
         {"kind 7 is ignored", {7, a.toLatin1()}, {}, 0},
         {"empty payload is ignored", {2, {}}, {}, 0},
         {"blanks after the bar are trimmed", {2, lumo::utf16Payload(a + "|   " + b + "  ")}, {b, a}, 0},
-        // the path before the bar keeps its blank: that file does not exist, and the command stops there
-        {"blank before the bar stays", {2, lumo::utf16Payload(a + " |" + b)}, {}, 1},
+        // the path before the bar keeps its blank: that file does not exist and is reported, the other opens
+        {"blank before the bar stays", {2, lumo::utf16Payload(a + " |" + b)}, {b}, 1},
     };
     for (const auto &c : cases) {
         start();
         errors.clear();
         window->WMCopyData(c.message);
+        runEvents();
         EXPECT_EQ(mru(), c.opened) << c.what;
         EXPECT_EQ(errors.size(), c.errors) << c.what;
     }
