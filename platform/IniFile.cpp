@@ -322,7 +322,10 @@ bool IniFile::save()
 {
     m_error.clear();
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write that the system cuts short (a full disk, a file size limit) must show as short
+    // here. Through the device's buffer, a short write while committing went unnoticed and a cut file
+    // replaced the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_error = m_path + QStringLiteral(": ") + file.errorString();
         return false;
     }

@@ -23,7 +23,10 @@ bool writeDefaultText(const QString &path, QString *error)
         text += QLatin1Char('\n');
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(toAnsi(text)) >= 0 && file.commit())
+    // Unbuffered, so that a write the system cuts short fails here (see IniFile::save).
+    const QByteArray bytes = toAnsi(text);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
+        file.commit())
         return true;
     if (error)
         *error = path + QStringLiteral(": ") + file.errorString();

@@ -8,12 +8,13 @@
 #include "shell/AdminElevated.h"
 #include "shell/BuiltinIcons.h"
 #include "shell/CopyData.h"
+#include "shell/LaterStarts.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"
 #include "shell/ViewerCommandLine.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QMessageBox>
 
 #include <cstdio>
 
@@ -34,6 +35,44 @@ QStringList rawArguments(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+enum class Start { HandedOver, First, Alone };
+
+// Hands the files to the first instance when there is one that takes them. Alone: this start runs as a window
+// of its own, and whyAlone says why.
+Start handOver(SingleInstance &instance, const QStringList &files, QString &whyAlone)
+{
+    if (instance.tryBecomeFirst())
+        return Start::First;
+    if (instance.problem().isEmpty()) {
+        switch (instance.send(CopyDataUtf16, utf16Payload(joinArguments(files)))) {
+        case SingleInstance::SendResult::Delivered:
+            return Start::HandedOver;
+        case SingleInstance::SendResult::NoInstance:
+            return Start::First;
+        case SingleInstance::SendResult::NoAnswer:
+        case SingleInstance::SendResult::Refused:
+            break;
+        }
+    }
+    whyAlone = instance.problem();
+    return Start::Alone;
+}
+
+// Tells the user why this start did not reach the running instance (on stderr and in a box that does not
+// block the window).
+void tellWhyAlone(TfPeloViewerMainFrm &window, const QString &reason, bool withFiles)
+{
+    const QString text = withFiles ? QStringLiteral("The files open in a window of their own.")
+                                   : QStringLiteral("Lumo Viewer runs in a window of its own.");
+    std::fprintf(stderr, "lumo-viewer: %s; %s\n", qUtf8Printable(reason), qUtf8Printable(text));
+    auto *box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), text, QMessageBox::Ok, &window);
+    if (!reason.isEmpty())
+        box->setInformativeText(reason.at(0).toUpper() + reason.mid(1) + QLatin1Char('.'));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 } // namespace
@@ -62,30 +101,29 @@ int runViewer(int argc, char **argv)
 
     const ShellPaths paths = ShellPaths::forThisProgram();
     SingleInstance instance(paths.instanceFolder);
-    if (!instance.tryBecomeFirst()) {
-        // A later start: hand the arguments over (none: just bring the first to the front) and end. Should
-        // the first instance end meanwhile, this one takes its place.
-        instance.send(CopyDataUtf16, utf16Payload(joinArguments(files)));
-        if (instance.role() != SingleInstance::Role::First)
-            return 0;
-    }
+    // A later start hands its files over (none: it just brings the first to the front) and ends. Should the
+    // first instance end meanwhile, this one takes its place; should it not answer or the channel not be
+    // private, this start opens the files in a window of its own rather than losing them.
+    QString whyAlone;
+    const Start start = handOver(instance, files, whyAlone);
+    if (start == Start::HandedOver)
+        return 0;
 
     ::setDpiAwareness(1); // system-DPI aware
     QApplication::setWindowIcon(programIcon());
     TfPeloViewerMainFrm window(paths);
-    // Integration point: the hidden marker table window is created here and handed to the main window.
-    instance.listen([&window](quint32 dwData, const QByteArray &payload) {
-        if (payload.isEmpty())
-            window.activateFromAnotherStart();
-        else
-            window.WMCopyData({dwData, payload});
-        QApplication::alert(&window);
-    });
-    onTerminationRequest([&window] { window.close(); });
+    if (start == Start::First && !listenForLaterStarts(instance, window))
+        std::fprintf(stderr, "lumo-viewer: later starts cannot reach this one: %s\n",
+                     qUtf8Printable(instance.problem()));
+    // A termination signal closes the window (which saves the configuration) and ends every event loop, also
+    // that of a box that is open; a failed save is told on stderr and in the exit code.
+    onTerminationRequest([&window] { QCoreApplication::exit(window.endOnSignal() ? 0 : 1); });
     window.show();
-    // Files named on the first start's own command line are opened too, once the window is up.
+    if (start == Start::Alone)
+        tellWhyAlone(window, whyAlone, !files.isEmpty());
+    // Files named on this start's own command line are opened too, once the window is up.
     if (!files.isEmpty())
-        QTimer::singleShot(0, &window, [&window, files] { window.openFiles(files); });
+        window.openLater(files);
     return app.exec();
 }
 

@@ -179,26 +179,29 @@ TEST(IniFile, AFailedSaveReportsPathAndReasonAndKeepsTheOldFile)
         << nowhere.errorString().toStdString();
     EXPECT_GT(nowhere.errorString().size(), missingFolder.size() + 2);
 
-    const QByteArray old = "[Keep]\nk=old\n";
-    const QString path = writeFile(dir, old, "keep.ini");
-    IniFile ini(path);
-    ini.writeString("Big", "k", QString(20000, QLatin1Char('x')));
+    // A file size limit makes the write fail part way, like a full disk: both for a text larger than the
+    // device's write buffer and for one that goes out only when the file is committed.
+    for (const int size : {20000, 6000}) {
+        const QByteArray old = "[Keep]\nk=old\n";
+        const QString path = writeFile(dir, old, "keep.ini");
+        IniFile ini(path);
+        ini.writeString("Big", "k", QString(size, QLatin1Char('x')));
 
-    // A file size limit makes the write fail part way, like a full disk.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = ini.save();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool ok = ini.save();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(ini.errorString().startsWith(path + ": "));
-    EXPECT_EQ(readFile(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"keep.ini"}));
+        EXPECT_FALSE(ok) << size;
+        EXPECT_TRUE(ini.errorString().startsWith(path + ": ")) << size;
+        EXPECT_EQ(readFile(path), old) << size;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"keep.ini"})) << size;
+    }
 }
 
 TEST(IniFile, ReadsNeitherADeviceNorAnOversizedFile)

@@ -6,11 +6,16 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -90,6 +95,87 @@ TEST(InstanceHandOver, LaterStartHandsItsFilesToTheFirstAndEnds)
     ASSERT_TRUE(waitUntilListening(next, channel.socketPath()));
     next.terminate();
     ASSERT_TRUE(next.waitForFinished(generous));
+}
+
+// Reads the program's standard error until it holds text (or the program ends).
+QString waitForStandardError(QProcess &process, const QString &text)
+{
+    QString seen;
+    const QDeadlineTimer deadline(generous);
+    while (!deadline.hasExpired() && !seen.contains(text) && process.state() == QProcess::Running) {
+        process.waitForReadyRead(100);
+        seen += QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    return seen;
+}
+
+TEST(InstanceHandOver, LaterStartOpensItsFilesInAWindowOfItsOwnWhenTheFirstDoesNotAnswer)
+{
+    ASSERT_TRUE(QFileInfo(viewer).isExecutable()) << "build lumo-viewer first: " << viewer.toStdString();
+    QTemporaryDir home;
+    const lumo::SingleInstance channel(home.path());
+    // A first instance that took the name and accepts connections, but never answers (as one that was
+    // stopped).
+    QLockFile lock(channel.lockPath());
+    ASSERT_TRUE(lock.tryLock(0));
+    QLocalServer stopped;
+    ASSERT_TRUE(stopped.listen(channel.socketPath()));
+
+    const QString feeder = lumo::test::sourcePath(QStringLiteral("samples/feeder-dtf.dat"));
+    QProcess later;
+    later.setProcessEnvironment(privateEnvironment(home.path()));
+    later.start(viewer, {feeder});
+    ASSERT_TRUE(later.waitForStarted(generous));
+    const QString said = waitForStandardError(later, QStringLiteral("in a window of their own"));
+    EXPECT_TRUE(said.contains(QStringLiteral("the running instance does not answer"))) << said.toStdString();
+    ASSERT_EQ(later.state(), QProcess::Running) << said.toStdString();
+    // The window of its own opened the file: it is the newest recent file once that window has closed.
+    QThread::msleep(2000);
+    later.terminate();
+    ASSERT_TRUE(later.waitForFinished(generous));
+    EXPECT_EQ(later.exitCode(), 0);
+    const lumo::IniFile ini(home.filePath(QStringLiteral("config.ini")));
+    EXPECT_EQ(ini.readString(QStringLiteral("MRU"), QStringLiteral("0")), feeder);
+}
+
+TEST(InstanceHandOver, ATerminationSignalEndsTheProgramEvenWhenTheConfigurationCannotBeSaved)
+{
+    ASSERT_TRUE(QFileInfo(viewer).isExecutable()) << "build lumo-viewer first: " << viewer.toStdString();
+    QTemporaryDir home;
+    const lumo::SingleInstance channel(home.path());
+    const QString config = home.filePath(QStringLiteral("config.ini"));
+    // An existing configuration file larger than what the program may write: its save fails like on a full
+    // disk.
+    QByteArray old = "[Config]\nmode=1\n[MRU]\n";
+    for (int i = 0; i < 40; ++i)
+        old += QByteArray::number(i) + "=/nowhere/file-" + QByteArray(100, 'x') + ".dat\n";
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QProcess first;
+    first.setProcessEnvironment(privateEnvironment(home.path()));
+    first.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{2048, 2048};
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    first.start(viewer, {});
+    ASSERT_TRUE(waitUntilListening(first, channel.socketPath()))
+        << first.readAllStandardError().toStdString();
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(generous)) << "the program did not end";
+    const QString said = QString::fromLocal8Bit(first.readAllStandardError());
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 1);
+    EXPECT_TRUE(said.contains(config + QStringLiteral(": "))) << said.toStdString();
+    QFile kept(config);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_FALSE(QFileInfo::exists(channel.socketPath()));
+    EXPECT_FALSE(QFileInfo::exists(channel.lockPath()));
 }
 
 } // namespace
