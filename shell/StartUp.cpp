@@ -66,7 +66,7 @@ void tellWhyAlone(TfPeloViewerMainFrm &window, const QString &reason, bool withF
 {
     const QString text = withFiles ? QStringLiteral("The files open in a window of their own.")
                                    : QStringLiteral("Lumo Viewer runs in a window of its own.");
-    std::fprintf(stderr, "lumo-viewer: %s; %s\n", qUtf8Printable(reason), qUtf8Printable(text));
+    std::fprintf(stderr, "lumo-viewer: %s. %s\n", qUtf8Printable(reason), qUtf8Printable(text));
     auto *box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), text, QMessageBox::Ok, &window);
     if (!reason.isEmpty())
         box->setInformativeText(reason.at(0).toUpper() + reason.mid(1) + QLatin1Char('.'));
