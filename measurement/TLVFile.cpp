@@ -2,6 +2,7 @@
 
 #include "measurement/FileIO.h"
 #include "measurement/HexText.h"
+#include "measurement/MeasurementLayout.h"
 #include "measurement/Traces.h"
 #include "measurement/Utf8Text.h"
 
@@ -41,37 +42,22 @@ bool TLVFile::loadFromStream(std::span<const std::uint8_t> ms)
 // of the whole stream.
 bool TLVFile::load(std::span<const std::uint8_t> bytes, std::uint64_t totalSize)
 {
-    const std::uint64_t s = totalSize;
-    auto available = [&](std::uint64_t end) { return s >= end && bytes.size() >= end; };
-
-    if (!available(TLVFileHeader::size))
+    // Every section the headers announce lies within the data once the layout holds.
+    if (measurementLayoutProblem(bytes, totalSize))
         return false;
     header = TLVFileHeader::decode(bytes);
-    if (!available(headersSize))
-        return false;
-    if (header.len < 0 || s != static_cast<std::uint64_t>(header.len) + TLVFileHeader::size)
-        return false;
     dataHeader = TLVDataHeader::decode(bytes.subspan(TLVFileHeader::size));
     header2 = TLVFileHeader2::derive(header, dataHeader);
 
     const std::size_t n = dataHeader.dataCount;
     const std::size_t trailOffset = samplesOffset + 4 * n;
-    if (!available(trailOffset))
-        return false;
     data.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         data[i] = readF32(bytes, samplesOffset + 4 * i);
 
     const std::size_t markersOffset = trailOffset + TLVDataTrail::size;
-    if (!available(markersOffset))
-        return false;
     dataTrail = TLVDataTrail::decode(bytes.subspan(trailOffset));
-
-    if (dataTrail.markerCount < 0)
-        return false; // a negative count is a damaged file, not an error of ours
     const std::size_t m = static_cast<std::size_t>(dataTrail.markerCount);
-    if (!available(markersOffset + TLVDataMarker::size * m))
-        return false;
     marker.resize(m);
     for (std::size_t i = 0; i < m; ++i)
         marker[i] = TLVDataMarker::decode(bytes.subspan(markersOffset + TLVDataMarker::size * i));

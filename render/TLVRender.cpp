@@ -5,7 +5,9 @@
 #include "render/AxisLabels.h"
 #include "render/CableList.h"
 #include "render/ChartLayout.h"
+#include "render/MarkerLabel.h"
 #include "render/MarkerTable.h"
+#include "render/MarkerTableFit.h"
 #include "render/RenderText.h"
 #include "render/TraceDrawing.h"
 
@@ -482,7 +484,6 @@ void TLVRender::drawMarkers(QPainter &canvas, int count, double xstep, double ys
     const double g2 = roundEven(2 * double(scale));
     const double g6 = roundEven(6 * double(scale));
     const double g12 = roundEven(12 * double(scale));
-    const double g14 = roundEven(14 * double(scale));
     const QFontMetrics fm = canvas.fontMetrics();
 
     for (int k = 1; k <= markerSlots; ++k) {
@@ -519,19 +520,12 @@ void TLVRender::drawMarkers(QPainter &canvas, int count, double xstep, double ys
             canvas.drawLine(roundEven(px), 0, roundEven(px), ch - 1);
         }
 
-        const QString label = lumo::markerLabel(lv, k);
-        const int lw = fm.horizontalAdvance(label);
-        const int lh = fm.height();
-        double dx = 0;
-        double dy = -lh - g6;
         QPolygonF glyph;
         if (style == romtDia || style == romtDiaLine) {
             glyph << QPointF(px, py - g6) << QPointF(px - g6, py) << QPointF(px, py + g6)
                   << QPointF(px + g6, py);
         } else if (style == romtTri || style == romtTriLine) {
             glyph << QPointF(px - g6, py - g12) << QPointF(px, py - g2) << QPointF(px + g6, py - g12);
-            dx = -lw / 2.0;
-            dy = -lh - g14;
         }
         if (!glyph.isEmpty()) {
             canvas.setRenderHint(QPainter::Antialiasing, true);
@@ -542,8 +536,9 @@ void TLVRender::drawMarkers(QPainter &canvas, int count, double xstep, double ys
             canvas.setRenderHint(QPainter::Antialiasing, false);
         }
         canvas.setPen(color);
-        const QRect box = rectLTRB(roundEven(px + dx), roundEven(py + dy), roundEven(px + dx + lw),
-                                   roundEven(py + dy + lh));
+        const QString label = lumo::markerLabel(lv, k);
+        const QSize labelSize(fm.horizontalAdvance(label), fm.height());
+        const QRect box = lumo::markerLabelBox(QPointF(px, py), labelSize, style, scale, chartData.size());
         lumo::drawTextAt(canvas, box.x(), box.y(), label, box);
     }
 }
@@ -592,23 +587,39 @@ void TLVRender::drawMarkerTable(QPainter &canvas, double s)
     const QColor textColor = qcolor(t.markerTable.color);
     canvas.setPen(textColor);
 
-    QRect r0 = lumo::rectShrunk(markerTable, 4);
-    const int rh = canvas.fontMetrics().height();
-    const int p = roundEven(1.5 * rh);
-    r0 = rectLTRB(r0.x(), r0.y(), rectRight(r0), r0.y() + rh);
-    const lumo::TableColumns cols = lumo::markerTableColumns(r0, frequencyMode);
-    if (rectBottom(r0) > rectBottom(markerTable))
-        return;
-
     const QString positionHeader =
         frequencyMode ? QStringLiteral("Freq(MHz)") : QStringLiteral("Distance(m)");
     const QString deltaHeader = frequencyMode ? QStringLiteral("△Freq(MHz)") : QStringLiteral("△Distance(m)");
     const QString valueHeader =
         fRenderSetting->drawType == lvrtRL ? QStringLiteral("RL") : QStringLiteral("VSWR");
-    lumo::drawTableCell(canvas, cols.name, QStringLiteral("Marker"), QString());
-    lumo::drawTableCell(canvas, cols.position, positionHeader, QString());
-    lumo::drawTableCell(canvas, cols.delta, deltaHeader, QString());
-    lumo::drawTableCell(canvas, cols.value, valueHeader, QString());
+    const std::array<QString, 4> headers{QStringLiteral("Marker"), positionHeader, deltaHeader, valueHeader};
+
+    // The columns, and if need be a smaller font, so that no reading is cut.
+    std::vector<lumo::MarkerRow> rows;
+    for (int k = 1; k <= markerSlots; ++k) {
+        if (slot(lv, k).use)
+            rows.push_back(lumo::markerRow(lv, k));
+    }
+    const lumo::MarkerTableFit fit = lumo::fitMarkerTable(
+        lumo::rectShrunk(markerTable, 4), frequencyMode, canvas.font().pointSize(),
+        [&](int points) { return lumo::measureTableTexts(canvas, points, rows, headers); });
+    {
+        QFont f = canvas.font();
+        f.setPointSize(fit.points);
+        canvas.setFont(f);
+    }
+
+    QRect r0 = lumo::rectShrunk(markerTable, 4);
+    const int rh = canvas.fontMetrics().height();
+    const int p = roundEven(1.5 * rh);
+    r0 = rectLTRB(r0.x(), r0.y(), rectRight(r0), r0.y() + rh);
+    const lumo::TableColumns cols = lumo::withRows(fit.columns, r0);
+    if (rectBottom(r0) > rectBottom(markerTable))
+        return;
+    lumo::drawTableCell(canvas, cols.name, headers[0], QString());
+    lumo::drawTableCell(canvas, cols.position, headers[1], QString());
+    lumo::drawTableCell(canvas, cols.delta, headers[2], QString());
+    lumo::drawTableCell(canvas, cols.value, headers[3], QString());
 
     const int sep = roundEven(rh / 3.5);
     if (rectBottom(markerTable) < rectBottom(r0) + sep)
@@ -618,9 +629,7 @@ void TLVRender::drawMarkerTable(QPainter &canvas, double s)
     const QRect area = lumo::rectShrunk(
         rectLTRB(markerTable.x(), r0.y() + p + 3, rectRight(markerTable), rectBottom(markerTable)), 2);
 
-    int inUse = 0;
-    for (int k = 1; k <= markerSlots; ++k)
-        inUse += slot(lv, k).use ? 1 : 0;
+    const int inUse = int(rows.size());
     markerScrollMax = inUse * (p + 3);
     if (markerScroll < 0)
         markerScroll = 0;
@@ -640,6 +649,7 @@ void TLVRender::drawMarkerTable(QPainter &canvas, double s)
     }
     canvas.translate(0, area.y());
     int rowTop = -(p + 3) - markerScroll;
+    std::size_t rowIndex = 0;
     for (int k = 1; k <= markerSlots; ++k) {
         const TLVDataMarker2 &m = slot(lv, k);
         if (!m.use)
@@ -647,7 +657,7 @@ void TLVRender::drawMarkerTable(QPainter &canvas, double s)
         canvas.setPen(qcolor(t.marker[std::size_t(k - 1)]));
         rowTop += p + 3;
         const int rowBottom = rowTop + rh;
-        const lumo::MarkerRow row = lumo::markerRow(lv, k);
+        const lumo::MarkerRow &row = rows[rowIndex++];
         const QString rowText = row.name + QLatin1Char('\t') + row.position + QLatin1Char('\t') + row.glyph +
                                 row.delta + QLatin1Char('\t') + row.value;
         const TLVRenderItem item = TLVRenderItem(lvriMarker1 + k - 1);

@@ -1,10 +1,13 @@
 // Loading measurement files: field decoding, derived header, size checks and marker slots.
 #include "FileBuilder.h"
+#include "TempFolder.h"
+#include "measurement/MeasurementLayout.h"
 #include "measurement/TLVFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 using lumo::test::bitsOf;
 using lumo::test::FileBuilder;
@@ -167,60 +170,83 @@ TEST(Load, DecodesTextsFromTheirCodePages)
     EXPECT_EQ(h.subTitle, "ok\xEF\xBF\xBD");
 }
 
-TEST(Load, RejectsEverySizeThatDoesNotMatch)
+TEST(Load, RejectsEverySizeThatDoesNotMatchAndSaysWhy)
 {
     FileBuilder good;
     good.samples = {-10, -20, -30};
     good.markers = {{1, 0, 5, -10, 1}, {2, 0, 6, -20, 2}};
-    const auto full = good.bytes();
+    const auto full = good.bytes(); // 546 bytes
 
     struct Case {
         const char *what;
         std::vector<std::uint8_t> bytes;
+        std::string why;
     };
     std::vector<Case> cases;
-    cases.push_back({"nothing", {}});
-    cases.push_back(
-        {"shorter than the file header", std::vector<std::uint8_t>(full.begin(), full.begin() + 397)});
-    cases.push_back({"file header only", std::vector<std::uint8_t>(full.begin(), full.begin() + 398)});
-    cases.push_back(
-        {"shorter than the sweep header", std::vector<std::uint8_t>(full.begin(), full.begin() + 435)});
+    cases.push_back({"nothing", {}, "size 0 bytes is smaller than the file header (398 bytes)"});
+    cases.push_back({"shorter than the file header",
+                     std::vector<std::uint8_t>(full.begin(), full.begin() + 397),
+                     "size 397 bytes is smaller than the file header (398 bytes)"});
+    cases.push_back({"file header only", std::vector<std::uint8_t>(full.begin(), full.begin() + 398),
+                     "size 398 bytes is smaller than the headers (436 bytes)"});
+    cases.push_back({"shorter than the sweep header",
+                     std::vector<std::uint8_t>(full.begin(), full.begin() + 435),
+                     "size 435 bytes is smaller than the headers (436 bytes)"});
     auto shorter = full;
     shorter.pop_back();
-    cases.push_back({"one byte short", shorter});
+    cases.push_back({"one byte short", shorter, "size 545 bytes does not match its header (expects 546)"});
     auto longer = full;
     longer.push_back(0);
-    cases.push_back({"one byte long", longer});
+    cases.push_back({"one byte long", longer, "size 547 bytes does not match its header (expects 546)"});
 
-    auto withLen = [&](const char *what, std::int32_t len) {
+    auto withLen = [&](const char *what, std::int32_t len, const char *why) {
         FileBuilder b = good;
         b.lenOverrideSet = true;
         b.lenOverride = len;
-        cases.push_back({what, b.bytes()});
+        cases.push_back({what, b.bytes(), why});
     };
-    withLen("len negative", -1);
-    withLen("len minimum", INT32_MIN);
-    withLen("len zero", 0);
+    withLen("len negative", -1, "its header gives a negative length (-1)");
+    withLen("len minimum", INT32_MIN, "its header gives a negative length (-2147483648)");
+    withLen("len zero", 0, "size 546 bytes does not match its header (expects 398)");
 
-    auto truncatedSection = [&](const char *what, int dataCount, int markerCount) {
+    auto truncatedSection = [&](const char *what, int dataCount, int markerCount, const char *why) {
         FileBuilder b = good;
         b.dataCountOverride = dataCount;
         if (markerCount != INT32_MIN)
             b.markerCountOverride = markerCount;
-        cases.push_back({what, b.bytes()}); // len matches the bytes, but a section runs past the end
+        cases.push_back({what, b.bytes(), why}); // len matches the bytes, but a section runs past the end
     };
-    truncatedSection("samples run past the end", 65535, INT32_MIN);
-    truncatedSection("trail runs past the end", 3 + 24, INT32_MIN);
-    truncatedSection("markers run past the end", -1, 3);
-    truncatedSection("marker count 32767", -1, 32767);
-    truncatedSection("negative marker count", -1, -1);
-    truncatedSection("most negative marker count", -1, -32768);
+    truncatedSection("samples run past the end", 65535, INT32_MIN,
+                     "size 546 bytes is too small for 65535 samples (needs 262576)");
+    truncatedSection("trail runs past the end", 3 + 24, INT32_MIN,
+                     "size 546 bytes is too small for 27 samples and the trail (needs 550)");
+    truncatedSection("markers run past the end", -1, 3,
+                     "size 546 bytes is too small for 3 markers (needs 592)");
+    truncatedSection("marker count 32767", -1, 32767,
+                     "size 546 bytes is too small for 32767 markers (needs 1507736)");
+    truncatedSection("negative marker count", -1, -1, "negative marker count (-1)");
+    truncatedSection("most negative marker count", -1, -32768, "negative marker count (-32768)");
 
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TLVFile file;
         EXPECT_FALSE(file.loadFromStream(c.bytes));
+        EXPECT_EQ(lumo::measurementLayoutProblem(c.bytes, c.bytes.size()),
+                  "not a measurement file: " + c.why);
     }
+    EXPECT_EQ(lumo::measurementLayoutProblem(full, full.size()), std::nullopt);
+
+    // A file says the same; one that loads has no problem.
+    const lumo::test::TempFolder folder;
+    const std::string badFile = folder.path("short.dat");
+    const std::string goodFile = folder.path("good.dat");
+    for (const auto &[path, bytes] : {std::pair{badFile, shorter}, std::pair{goodFile, full}}) {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    EXPECT_EQ(lumo::measurementFileProblem(badFile),
+              "not a measurement file: size 545 bytes does not match its header (expects 546)");
+    EXPECT_EQ(lumo::measurementFileProblem(goodFile), std::nullopt);
 }
 
 TEST(Load, AcceptsBytesAfterTheLastRecordWhenLenCoversThem)

@@ -1,9 +1,11 @@
 #include "render/TLVRender.h"
 #include "RenderFixture.h"
+#include "platform/SymbolGlyphs.h"
 #include "render/CableList.h"
 #include "render/ChartImage.h"
 #include "render/ChartLayout.h"
 #include "render/MarkerTable.h"
+#include "render/MarkerTableFit.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -221,6 +223,123 @@ TEST_F(RenderTest, MarkersOutsideTheShownRangeAreNotPlaced)
             EXPECT_LE(lv.markers[4].x, rectRight(render.chartData));
         }
     }
+}
+
+TEST_F(RenderTest, MarkerLabelsAtThePlotsEdgesAreDrawnInsideIt)
+{
+    SweepSpec sweep;
+    sweep.sample = [](int) { return -30.0f; };
+    TLVFile lv = makeMeasurement(sweep);
+    setMarker(lv, 2, 0, 100.0f); // the last sample: the right edge of the plot
+    st.init();
+    st.drawType = lvrtRL;
+    st.scale[lvrtRL].refLevel = -29; // the trace runs just below the top edge
+    st.scale[lvrtRL].perDiv = 5;
+    const QImage image = draw(lv);
+    const TLVDataMarker2 &m = lv.markers[2];
+    const QRect cd = render.chartData;
+    ASSERT_EQ(m.x, rectRight(cd));
+    const QRgb color = colorOf(theme().marker[1]).rgb();
+    // The label "M2" lies left of the marker (clear of its half diamond) and, with no room above the marker,
+    // below it: inside the plot, where the canvas is clipped.
+    int labelPixels = 0;
+    for (int y = cd.y(); y < rectBottom(cd); ++y) {
+        for (int x = cd.x(); x < m.x - 8; ++x)
+            labelPixels += image.pixel(x, y) == color ? 1 : 0;
+    }
+    EXPECT_GT(labelPixels, 10);
+}
+
+TEST_F(RenderTest, MarkerTableReadingsAreNeverCut)
+{
+    // The chart window's picture at its first size, the copied image and the theme's reference size.
+    const QSize sizes[] = {{734, 453}, {1347, 716}, {850, 400}};
+    struct Sweep {
+        const char *name;
+        SweepSpec spec;
+        TLVRenderType type;
+    };
+    SweepSpec distance;
+    distance.distance = 1000;
+    distance.sample = [](int i) { return -33.123f - float(i % 7); };
+    SweepSpec frequency;
+    frequency.dtfType = 1;
+    frequency.centerMHz = 1500;
+    frequency.spanMHz = 1000;
+    frequency.sample = [](int i) { return 11.5f + float(i % 5); };
+    const Sweep sweeps[] = {{"distance, return loss", distance, lvrtRL},
+                            {"frequency, VSWR", frequency, lvrtVSWR}};
+    for (const Sweep &sweep : sweeps) {
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(testing::Message() << sweep.name << " " << size.width() << "x" << size.height());
+            TLVFile lv = makeMeasurement(sweep.spec);
+            const float low = sweep.spec.dtfType == 1 ? 1000.0f : 0.0f;
+            setMarker(lv, 1, 0, low + 512.25f);
+            setMarker(lv, 3, 1, low + 999.75f, 1);
+            setMarker(lv, 14, 0, low + 10.5f);
+            setMarker(lv, 15, 1, low + 700.0f, 14);
+            st.init();
+            st.drawType = sweep.type;
+            QImage image = draw(lv, size.width(), size.height());
+            ASSERT_GT(render.markerTable.width(), 0);
+
+            // The table's layout as the renderer makes it, on the picture it drew.
+            std::vector<lumo::MarkerRow> rows;
+            for (int k : {1, 3, 14, 15})
+                rows.push_back(lumo::markerRow(lv, k));
+            const std::array<QString, 4> headers{"Marker", "Distance(m)", "△Distance(m)", "RL"};
+            QPainter canvas(&image);
+            canvas.setFont(lumo::chartFont());
+            const int nominal = std::max(
+                1, roundEven(theme().markerTable.size *
+                             lumo::effectiveScale(1.0, size.width(), size.height(), true, 850, 400)));
+            const lumo::MarkerTableFit fit = lumo::fitMarkerTable(
+                lumo::rectShrunk(render.markerTable, 4), sweep.spec.dtfType == 1, nominal,
+                [&](int points) { return lumo::measureTableTexts(canvas, points, rows, headers); });
+            EXPECT_LE(fit.points, nominal);
+            EXPECT_GE(fit.points, lumo::markerTableMinPoints(nominal));
+            QFont font = lumo::chartFont();
+            font.setPointSize(fit.points);
+            const QFontMetrics fm(font, &image);
+            const lumo::TableColumns &cols = fit.columns;
+            for (const lumo::MarkerRow &row : rows) {
+                const int glyph = row.glyph.isEmpty() ? 0 : lumo::symbolExtent(row.glyph, font).width();
+                EXPECT_LE(fm.horizontalAdvance(row.name), cols.name.width()) << row.name.toStdString();
+                EXPECT_LE(fm.horizontalAdvance(row.position), cols.position.width())
+                    << row.position.toStdString();
+                EXPECT_LE(glyph + fm.horizontalAdvance(row.delta), cols.delta.width())
+                    << row.delta.toStdString();
+                EXPECT_LE(fm.horizontalAdvance(row.value), cols.value.width()) << row.value.toStdString();
+            }
+            // The rows the renderer recorded span the same columns.
+            const QRect item = render.items[lvriMarker3].rect;
+            EXPECT_EQ(item.x(), cols.name.x());
+            EXPECT_EQ(rectRight(item), rectRight(cols.value));
+        }
+    }
+}
+
+TEST_F(RenderTest, MarkerTableKeepsItsFixedColumnsWhenTheReadingsFitThem)
+{
+    TLVFile lv = makeMeasurement(SweepSpec{});
+    setMarker(lv, 1, 0, 12.5f);
+    setMarker(lv, 2, 0, 20.0f);
+    QImage image = draw(lv, 1700, 800);
+    const std::vector<lumo::MarkerRow> rows{lumo::markerRow(lv, 1), lumo::markerRow(lv, 2)};
+    const std::array<QString, 4> headers{"Marker", "Distance(m)", "△Distance(m)", "VSWR"};
+    QPainter canvas(&image);
+    canvas.setFont(lumo::chartFont());
+    const QRect r0 = lumo::rectShrunk(render.markerTable, 4);
+    const int nominal = roundEven(theme().markerTable.size * 2.0);
+    const lumo::MarkerTableFit fit = lumo::fitMarkerTable(r0, false, nominal, [&](int points) {
+        return lumo::measureTableTexts(canvas, points, rows, headers);
+    });
+    const lumo::TableColumns fixed = lumo::markerTableColumns(r0, false);
+    EXPECT_EQ(fit.points, nominal);
+    EXPECT_EQ(fit.columns.name, fixed.name);
+    EXPECT_EQ(fit.columns.position, fixed.position);
+    EXPECT_EQ(fit.columns.delta, fixed.delta);
+    EXPECT_EQ(fit.columns.value, fixed.value);
 }
 
 TEST_F(RenderTest, MarkerTableScrollsAndClampsToItsRows)

@@ -1,0 +1,21 @@
+#pragma once
+// Whether bytes are laid out as a measurement file: the file header's length matches the size, and the
+// samples, the trail and the marker records its headers announce all lie within it. When they do not, the
+// reason for the user: "not a measurement file: size 212 bytes does not match its header (expects 1450)".
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace lumo {
+
+// Why the start `bytes` of a stream of `totalSize` bytes is not a measurement, or nothing when it is laid out
+// as one.
+std::optional<std::string> measurementLayoutProblem(std::span<const std::uint8_t> bytes,
+                                                    std::uint64_t totalSize);
+
+// The same for the file fn (read as a load reads it): why it is not a measurement, or nothing. Throws
+// lumo::FileError when it cannot be read.
+std::optional<std::string> measurementFileProblem(const std::string &fn);
+
+} // namespace lumo
