@@ -239,13 +239,31 @@ TEST_F(RenderTest, MarkerLabelsAtThePlotsEdgesAreDrawnInsideIt)
     const TLVDataMarker2 &m = lv.markers[2];
     const QRect cd = render.chartData;
     ASSERT_EQ(m.x, rectRight(cd));
-    const QRgb color = colorOf(theme().marker[1]).rgb();
+    const QColor want = colorOf(theme().marker[1]);
+    const QColor back = colorOf(theme().background);
+    // Text is antialiased: a pixel of the label is the marker colour laid over the background with at least
+    // half coverage.
+    auto inLabelColour = [&](QRgb pixel) {
+        const QColor c = QColor::fromRgb(pixel);
+        const int wc[3] = {want.red(), want.green(), want.blue()};
+        const int bc[3] = {back.red(), back.green(), back.blue()};
+        const int pc[3] = {c.red(), c.green(), c.blue()};
+        int strongest = 0;
+        for (int i = 1; i < 3; ++i)
+            if (std::abs(wc[i] - bc[i]) > std::abs(wc[strongest] - bc[strongest]))
+                strongest = i;
+        const double alpha = double(pc[strongest] - bc[strongest]) / (wc[strongest] - bc[strongest]);
+        bool blend = alpha >= 0.5;
+        for (int i = 0; i < 3; ++i)
+            blend = blend && std::abs(pc[i] - (alpha * wc[i] + (1 - alpha) * bc[i])) < 24;
+        return blend;
+    };
     // The label "M2" lies left of the marker (clear of its half diamond) and, with no room above the marker,
     // below it: inside the plot, where the canvas is clipped.
     int labelPixels = 0;
     for (int y = cd.y(); y < rectBottom(cd); ++y) {
         for (int x = cd.x(); x < m.x - 8; ++x)
-            labelPixels += image.pixel(x, y) == color ? 1 : 0;
+            labelPixels += inLabelColour(image.pixel(x, y)) ? 1 : 0;
     }
     EXPECT_GT(labelPixels, 10);
 }
