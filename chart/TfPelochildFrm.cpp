@@ -6,6 +6,7 @@
 #include "chart/OpenedFileList.h"
 
 #include "controls/TSideToolbar.h"
+#include "controls/TrQAT.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -68,6 +69,11 @@ TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRe
         setWindowTitle(QFileInfo(name).fileName());
         openedFileList().add(name, this);
     }
+
+    // The window's own caption bar, drawn once the window lives in a sub-window.
+    fQAT = new TrQAT(this);
+    fQAT->setActivateMDI(true);
+    fQAT->setActivate(true);
 }
 
 TfPelochildFrm::~TfPelochildFrm()

@@ -24,6 +24,7 @@ class QMenu;
 class QPrinter;
 class TSideToolbar;
 class TSideToolbarItem;
+class TrQAT;
 
 namespace lumo {
 class ChartHost;
@@ -77,6 +78,8 @@ public:
     TRenderSetting renderSetting;
 
     TSideToolbar *stbMenu = nullptr;
+    // The window's own caption bar; owned by the window.
+    TrQAT *fQAT = nullptr;
     QMenu *pmChart = nullptr;
     QAction *mnuCopy = nullptr;
     QAction *mnuMarkersetting = nullptr;

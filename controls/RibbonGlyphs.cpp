@@ -105,6 +105,9 @@ void drawTabButtonGlyph(QPainter &p, const QRect &r, TabButtonGlyph glyph, const
     case TabButtonGlyph::Minimize:
         p.drawLine(at(4, 8.5), at(12, 8.5));
         break;
+    case TabButtonGlyph::Maximize:
+        p.drawRect(QRectF(at(3.5, 3.5), at(12.5, 12.5)));
+        break;
     }
     p.restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small glyphs of the ribbon drawn with QPainter: the 13 x 13 check box and radio button of the check styles,
-// the drop-down mark, and the tab row's chevron and window buttons on a 16-unit grid.
+// the drop-down mark, and the tab row's chevron and window buttons (also those of the chart windows' caption
+// bar) on a 16-unit grid.
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -18,7 +19,7 @@ void drawRadioGlyph(QPainter &p, QPoint topLeft, bool checked, GlyphState state)
 // The downward triangle of four rows (7, 5, 3 and 1 pixels) whose 16 x 16 cell starts at origin.
 void drawDropMark(QPainter &p, QPoint origin, const QColor &color);
 
-enum class TabButtonGlyph { CollapseUp, CollapseDown, Close, Restore, Minimize };
+enum class TabButtonGlyph { CollapseUp, CollapseDown, Close, Restore, Minimize, Maximize };
 // A window or collapse button glyph centred in r, on a 16-unit grid scaled by scale.
 void drawTabButtonGlyph(QPainter &p, const QRect &r, TabButtonGlyph glyph, const QColor &color, double scale);
 // The triangle of a page scroll button: four pixels wide and seven high, pointing left or right, centred in
