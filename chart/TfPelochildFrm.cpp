@@ -6,6 +6,7 @@
 #include "chart/OpenedFileList.h"
 
 #include "controls/TSideToolbar.h"
+#include "controls/TrMDIChildGuideAlign.h"
 #include "controls/TrQAT.h"
 
 #include <QAction>
@@ -70,7 +71,11 @@ TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRe
         openedFileList().add(name, this);
     }
 
-    // The window's own caption bar, drawn once the window lives in a sub-window.
+    // Snapping and the layout chooser, without the detach pin; then the window's own caption bar. Both act
+    // once the window lives in a sub-window.
+    fGuideControl = new TrMDIChildGuideAlign(this);
+    fGuideControl->setGuideMDIDockAssist(false);
+    fGuideControl->setActivate(true);
     fQAT = new TrQAT(this);
     fQAT->setActivateMDI(true);
     fQAT->setActivate(true);

@@ -25,6 +25,7 @@ class QPrinter;
 class TSideToolbar;
 class TSideToolbarItem;
 class TrQAT;
+class TrMDIChildGuideAlign;
 
 namespace lumo {
 class ChartHost;
@@ -78,7 +79,8 @@ public:
     TRenderSetting renderSetting;
 
     TSideToolbar *stbMenu = nullptr;
-    // The window's own caption bar; owned by the window.
+    // The window's snap guide and its own caption bar; both owned by the window.
+    TrMDIChildGuideAlign *fGuideControl = nullptr;
     TrQAT *fQAT = nullptr;
     QMenu *pmChart = nullptr;
     QAction *mnuCopy = nullptr;

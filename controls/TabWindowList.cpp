@@ -2,6 +2,7 @@
 
 #include "controls/MdiChildrenWatcher.h"
 #include "controls/TrNeoTabControl.h"
+#include "controls/WindowListDockAssist.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -136,6 +137,7 @@ void syncWindowList(TrNeoTabControl *tabs, bool force)
                 item->setData(child);
                 if (BindingState *state = bindingOf(tabs); state && state->newTabStep)
                     state->newTabStep(item, child);
+                lumo::offerDockTarget(tabs, child);
                 kept.insert(item);
             } else {
                 items->Items(index)->setCaption(captionOf(child));

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
+#include <QVariant>
 
 TrCustomQAT::TrCustomQAT(QWidget *owner) : QObject(owner), m_owner(owner)
 {
@@ -202,6 +203,10 @@ bool TrCustomQAT::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_sub && m_sub) {
         if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowStateChange)
             invalidate();
+        // A snap guide restarting the sub-window's own move sends its press straight through (TrMDIChildGuide
+        // sets this property meanwhile), also when the press lands on a button.
+        if (m_sub->property("lumoGuideInWork").toBool())
+            return false;
         if (drawing())
             return subWindowEvent(m_sub, event);
     }

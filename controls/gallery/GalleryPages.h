@@ -8,3 +8,4 @@ QWidget *createTabControlPage(QWidget *parent);
 QWidget *createPopupMenuPage(QWidget *parent);
 QWidget *createGridPage(QWidget *parent);
 QWidget *createRibbonPage(QWidget *parent);
+QWidget *createSnapGuidePage(QWidget *parent);

@@ -28,6 +28,7 @@ std::vector<GalleryPage> galleryPages()
         {"Popup menu", createPopupMenuPage},
         {"Grid", createGridPage},
         {"Ribbon", createRibbonPage},
+        {"Snap guide", createSnapGuidePage},
     };
 }
 

@@ -1,0 +1,308 @@
+#include "controls/TrMDIChildGuide.h"
+
+#include "controls/ControlColor.h"
+#include "controls/TfGuideForm.h"
+#include "controls/TrCustomQAT.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QVariant>
+
+using lumo::CaptionHit;
+
+TrMDIChildGuide::TrMDIChildGuide(QWidget *owner) : QObject(owner), m_owner(owner)
+{
+    GuideColor = lumo::controlColor(15848889);
+    GuideEdgeColor = lumo::controlColor(14920563);
+    TfGuideForm::acquire();
+    if (owner)
+        owner->installEventFilter(this);
+    attach();
+}
+
+TrMDIChildGuide::~TrMDIChildGuide()
+{
+    detach();
+    TfGuideForm::release();
+}
+
+void TrMDIChildGuide::setActivate(bool v)
+{
+    if (m_activate == v)
+        return;
+    m_activate = v;
+    if (!v)
+        setSnapWork(cgswNone);
+}
+
+void TrMDIChildGuide::attach()
+{
+    auto *sub = m_owner ? qobject_cast<QMdiSubWindow *>(m_owner->parentWidget()) : nullptr;
+    if (sub == m_sub)
+        return;
+    detach();
+    m_sub = sub;
+    if (sub) {
+        sub->installEventFilter(this);
+        subWindowAttached();
+    }
+}
+
+void TrMDIChildGuide::detach()
+{
+    if (m_sub)
+        m_sub->removeEventFilter(this);
+    m_sub = nullptr;
+    m_leftDown = false;
+    m_dragging = false;
+}
+
+QRect TrMDIChildGuide::freeArea() const
+{
+    QMdiArea *area = mainArea();
+    return area ? area->viewport()->rect() : QRect();
+}
+
+CaptionHit TrMDIChildGuide::hitOf(QPoint pos) const
+{
+    if (!m_sub)
+        return CaptionHit::Nowhere;
+    if (m_owner) {
+        const auto bars = m_owner->findChildren<TrCustomQAT *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const TrCustomQAT *bar : bars) {
+            if (bar->drawing())
+                return bar->hitTest(pos);
+        }
+    }
+    // The sub-window's own title bar: its style's title height and frame width, its buttons.
+    QStyleOptionTitleBar option;
+    option.initFrom(m_sub);
+    option.titleBarFlags = m_sub->windowFlags();
+    option.titleBarState = m_sub->windowState();
+    lumo::CaptionMetrics m;
+    m.frame = m_sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, m_sub);
+    m.band = std::max(0, m_sub->contentsMargins().top() - m.frame);
+    lumo::CaptionSpec spec;
+    spec.size = m_sub->size();
+    spec.sizeable = !m_sub->isMaximized() && !m_sub->isMinimized();
+    lumo::CaptionLayout layout;
+    layout.band = QRect(m.frame, m.frame, spec.size.width() - 2 * m.frame, m.band);
+    option.rect = QRect(0, 0, spec.size.width(), m_sub->contentsMargins().top());
+    const QStyle::SubControl control =
+        m_sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, pos, m_sub);
+    if (control != QStyle::SC_None && control != QStyle::SC_TitleBarLabel && layout.band.contains(pos))
+        return CaptionHit::Object;
+    return lumo::captionHitTest(layout, spec, m, pos);
+}
+
+bool TrMDIChildGuide::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_owner) {
+        if (event->type() == QEvent::ParentChange)
+            attach();
+        return false;
+    }
+    if (watched != m_sub || !m_sub || bInWork)
+        return false;
+    return subWindowEvent(event);
+}
+
+bool TrMDIChildGuide::subWindowEvent(QEvent *event)
+{
+    QMdiArea *area = mainArea();
+    if (!area)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() != Qt::LeftButton)
+            return false;
+        press(e->position().toPoint(), area->viewport()->mapFromGlobal(e->globalPosition().toPoint()));
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (!m_dragging || !e->buttons().testFlag(Qt::LeftButton))
+            return false;
+        return moveStep(area->viewport()->mapFromGlobal(e->globalPosition().toPoint()));
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (e->button() != Qt::LeftButton)
+            return false;
+        release(area->viewport()->mapFromGlobal(e->globalPosition().toPoint()));
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        return e->button() == Qt::LeftButton && doubleClick(e->position().toPoint());
+    }
+    case QEvent::WindowStateChange: {
+        // A snapped child that is maximised restores to its unsnapped bounds.
+        const auto *e = static_cast<QWindowStateChangeEvent *>(event);
+        const bool wasMax = e->oldState().testFlag(Qt::WindowMaximized);
+        const bool isMax = m_sub->windowState().testFlag(Qt::WindowMaximized);
+        if (!wasMax && isMax && fFrmZoom) {
+            fFrmZoom = false;
+            m_unsnapOnRestore = true;
+        } else if (wasMax && !isMax && m_unsnapOnRestore) {
+            m_unsnapOnRestore = false;
+            if (!m_sub->windowState().testFlag(Qt::WindowMinimized)) {
+                QMetaObject::invokeMethod(
+                    this, [this] { placeChild(m_sub, fFrmRect); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void TrMDIChildGuide::press(const QPoint &pos, const QPoint &areaPos)
+{
+    m_leftDown = true;
+    fHitTest = hitOf(pos);
+    m_dragging = false;
+    if (!m_activate || (fHitTest != CaptionHit::Caption && fHitTest != CaptionHit::Top))
+        return;
+    if (m_sub->isMaximized() || m_sub->isMinimized())
+        return;
+    fWorkAreaOrig = freeArea();
+    fWorkArea = fWorkAreaOrig.translated(-fWorkAreaOrig.topLeft());
+    fDownR = m_sub->width() > 0 ? double(pos.x()) / m_sub->width() : 0;
+    m_pressY = pos.y();
+    m_lastPoint = areaPos;
+    fFrmZoomRestore = false;
+    m_dragging = true;
+    if (fHitTest == CaptionHit::Caption)
+        captionPressed(areaPos);
+}
+
+bool TrMDIChildGuide::moveStep(const QPoint &areaPos)
+{
+    if (captionDragStep(areaPos))
+        return true;
+    if (areaPos == m_lastPoint)
+        return false;
+    m_lastPoint = areaPos;
+    if (fHitTest == CaptionHit::Caption && fFrmZoom) {
+        dragAway(areaPos);
+        return true;
+    }
+    const lumo::GuideDrag drag =
+        fHitTest == CaptionHit::Caption ? lumo::GuideDrag::Caption : lumo::GuideDrag::TopBorder;
+    setSnapWork(m_leftDown ? lumo::snapTarget(fWorkAreaOrig, areaPos, drag) : cgswNone);
+    fSnapPoint = areaPos;
+    return false;
+}
+
+// The first step away from a snapped place: the child gets its old size back, under the pointer at the same
+// relative place on the caption, and the sub-window's own move goes on from there.
+void TrMDIChildGuide::dragAway(const QPoint &areaPos)
+{
+    fFrmZoom = false;
+    fFrmZoomRestore = true;
+    placeChild(m_sub, lumo::dragAwayRect(fFrmRect.size(), areaPos, fDownR, m_pressY));
+    const QPoint local = m_sub->mapFromParent(areaPos);
+    const QPointF global(m_sub->mapToGlobal(local));
+    // A hover tells the sub-window that the pointer is on its caption, the press starts its move there. Both
+    // go to the sub-window itself, past the caption bar, even where they land on a button.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(local), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent restart(QEvent::MouseButtonPress, QPointF(local), global, Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    bInWork = true;
+    m_sub->setProperty("lumoGuideInWork", true);
+    QCoreApplication::sendEvent(m_sub, &hover);
+    QCoreApplication::sendEvent(m_sub, &restart);
+    m_sub->setProperty("lumoGuideInWork", false);
+    bInWork = false;
+}
+
+void TrMDIChildGuide::release(const QPoint &areaPos)
+{
+    m_leftDown = false;
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    fFrmZoomRestore = false;
+    if (captionReleased(areaPos)) {
+        setSnapWork(cgswNone);
+        return;
+    }
+    const TCGSnapWork target = fSnapWork;
+    setSnapWork(cgswNone);
+    if (target == cgswNone)
+        return;
+    const QRect preview =
+        lumo::snapPreview(target, fWorkArea.size(), m_sub->x() - fWorkAreaOrig.left(), m_sub->width());
+    snapTo(preview.translated(fWorkAreaOrig.topLeft()));
+}
+
+bool TrMDIChildGuide::doubleClick(const QPoint &pos)
+{
+    if (!m_activate || m_sub->isMaximized() || m_sub->isMinimized())
+        return false;
+    const CaptionHit hit = hitOf(pos);
+    const bool horizontal = hit == CaptionHit::Left || hit == CaptionHit::Right;
+    const bool vertical = hit == CaptionHit::Top || hit == CaptionHit::Bottom;
+    if (hit != CaptionHit::Caption && !horizontal && !vertical)
+        return false;
+    if (fFrmZoom) {
+        fFrmZoom = false;
+        placeChild(m_sub, fFrmRect);
+        return true;
+    }
+    if (hit == CaptionHit::Caption)
+        return false; // the sub-window maximises itself
+    const QRect free = freeArea();
+    snapTo(horizontal ? lumo::stretchToFullWidth(m_sub->geometry(), free)
+                      : lumo::stretchToFullHeight(m_sub->geometry(), free));
+    return true;
+}
+
+void TrMDIChildGuide::snapTo(const QRect &geometry)
+{
+    if (!m_sub)
+        return;
+    fFrmRect = m_sub->geometry();
+    fFrmZoom = true;
+    placeChild(m_sub, geometry);
+}
+
+void TrMDIChildGuide::placeChild(QMdiSubWindow *child, const QRect &geometry)
+{
+    if (!child)
+        return;
+    bInWork = true;
+    if (child->isMaximized() || child->isMinimized())
+        child->showNormal();
+    child->setGeometry(geometry);
+    // The sub-window's move and size regions follow at once (it would wait for a timer otherwise).
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(child, &relayout);
+    bInWork = false;
+}
+
+void TrMDIChildGuide::setSnapWork(TCGSnapWork target)
+{
+    if (target == fSnapWork)
+        return;
+    fSnapWork = target;
+    TfGuideForm *overlay = TfGuideForm::instance();
+    if (!overlay)
+        return;
+    if (target == cgswNone) {
+        overlay->hideOverlay();
+        return;
+    }
+    QRect placed = fWorkAreaOrig;
+    placed.setSize(placed.size() + QSize(2, 2));
+    overlay->setAlpha(GuideAlpha);
+    overlay->setPreview(
+        lumo::snapPreview(target, fWorkArea.size(), m_sub->x() - fWorkAreaOrig.left(), m_sub->width()),
+        GuideColor, GuideEdgeColor);
+    overlay->showOver(mainArea(), placed);
+}
