@@ -87,6 +87,8 @@ int runViewer(int argc, char **argv)
         return printAndEnd(ViewerCommandLine::parse(QCoreApplication::arguments()));
     }
     QApplication app(argc, argv);
+    // The installed desktop entry's name: the desktop matches the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lumoviewer.Viewer"));
     const ViewerCommandLine commandLine = ViewerCommandLine::parse(QApplication::arguments());
     if (commandLine.action != ViewerCommandLine::Action::Run)
         return printAndEnd(commandLine);

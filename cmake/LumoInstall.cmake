@@ -1,0 +1,45 @@
+# What `cmake --install` puts under the prefix: the two programs, and what a desktop needs to list Lumo
+# Viewer in its menu, open sweep files with it, show its icon, and find its manual pages and completion.
+# Nothing is written outside the prefix: the desktop's caches (MIME, icons, menus) are refreshed by the
+# package manager's triggers, or by the user after a private install.
+
+include(GNUInstallDirs)
+
+set(LUMO_APP_ID org.lumoviewer.Viewer)
+set(LUMO_DESKTOP_DIR ${LUMO_ROOT}/desktop)
+
+install(TARGETS lumo-viewer lumo-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+install(FILES ${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+configure_file(${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/desktop/${LUMO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/${LUMO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+foreach(page lumo-viewer lumo-cli)
+  configure_file(${LUMO_DESKTOP_DIR}/${page}.1.in ${CMAKE_BINARY_DIR}/desktop/${page}.1 @ONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/desktop/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
+install(FILES ${LUMO_DESKTOP_DIR}/lumo-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME lumo-cli)
+
+# `cpack -G DEB` in the build folder: a Debian package installed under /usr. The libraries it needs are read
+# from the programs (dpkg-shlibdeps); the fonts are named here, as the charts draw with them: a sans face, a
+# Hangul face for the information panel, and the symbol font (the program draws a fallback without it).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumo-viewer)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumo Viewer developers <lumo-viewer@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-noto-core, fonts-nanum | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-material-design-icons-iconfont")
+include(CPack)

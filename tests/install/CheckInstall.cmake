@@ -1,0 +1,110 @@
+# Installs the build into a scratch DESTDIR under /usr and checks what lands there: exactly the expected
+# files, all under the prefix, a working lumo-cli of the project's version, and, where the desktop's own
+# checkers are installed, a valid desktop entry, metainfo, MIME type and manual pages.
+# cmake -DBINARY_DIR=... -DSTAGE=... -DVERSION=... -DAPP_ID=... -P CheckInstall.cmake
+
+# Every fault is told (SEND_ERROR) and the checks go on; any fault makes the script fail.
+macro(fail message)
+  message(SEND_ERROR "${message}")
+endmacro()
+
+file(REMOVE_RECURSE ${STAGE})
+set(ENV{DESTDIR} ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BINARY_DIR} --prefix /usr
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${output}")
+endif()
+unset(ENV{DESTDIR})
+
+set(expected
+  usr/bin/lumo-cli
+  usr/bin/lumo-viewer
+  usr/share/applications/${APP_ID}.desktop
+  usr/share/bash-completion/completions/lumo-cli
+  usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  usr/share/man/man1/lumo-cli.1
+  usr/share/man/man1/lumo-viewer.1
+  usr/share/metainfo/${APP_ID}.metainfo.xml
+  usr/share/mime/packages/${APP_ID}.xml)
+file(GLOB_RECURSE installed RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  string(REPLACE ";" "\n  " got "${installed}")
+  string(REPLACE ";" "\n  " want "${expected}")
+  fail("installed files differ.\nInstalled:\n  ${got}\nExpected:\n  ${want}")
+endif()
+
+foreach(program lumo-cli lumo-viewer)
+  set(path ${STAGE}/usr/bin/${program})
+  if(EXISTS ${path})
+    execute_process(COMMAND ${path} --version RESULT_VARIABLE status OUTPUT_VARIABLE line ERROR_VARIABLE err)
+    if(NOT status EQUAL 0 OR NOT line STREQUAL "${program} ${VERSION}\n")
+      fail("installed ${program} --version gave \"${line}\" (status ${status}) ${err}")
+    endif()
+  endif()
+endforeach()
+
+set(metainfo ${STAGE}/usr/share/metainfo/${APP_ID}.metainfo.xml)
+if(EXISTS ${metainfo})
+  file(READ ${metainfo} text)
+  if(NOT text MATCHES "<release version=\"${VERSION}\"")
+    fail("the metainfo does not name release ${VERSION}")
+  endif()
+endif()
+foreach(page lumo-cli lumo-viewer)
+  set(path ${STAGE}/usr/share/man/man1/${page}.1)
+  if(EXISTS ${path})
+    file(READ ${path} text)
+    if(NOT text MATCHES "\"Lumo Viewer ${VERSION}\"")
+      fail("${page}.1 does not name version ${VERSION}")
+    endif()
+  endif()
+endforeach()
+
+# check(name command...): runs a checker on the installed files; any output or a failed status is a fault.
+# A checker that is not installed is told and skipped.
+function(check name)
+  find_program(tool_${name} ${name})
+  if(NOT tool_${name})
+    message(STATUS "${name} is not installed: its check is skipped")
+    return()
+  endif()
+  execute_process(COMMAND ${tool_${name}} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR NOT err STREQUAL "")
+    fail("${name} ${ARGN} (status ${status}):\n${out}${err}")
+  else()
+    message(STATUS "${name}: ok")
+  endif()
+endfunction()
+
+set(share ${STAGE}/usr/share)
+check(desktop-file-validate ${share}/applications/${APP_ID}.desktop)
+check(appstreamcli validate --no-net --explain ${metainfo})
+check(xmllint --noout ${share}/mime/packages/${APP_ID}.xml)
+check(bash -n ${share}/bash-completion/completions/lumo-cli)
+
+# The MIME type resolves: a private MIME database built from the installed package names sweep files so.
+find_program(update_mime update-mime-database)
+if(update_mime)
+  execute_process(COMMAND ${update_mime} ${share}/mime RESULT_VARIABLE status ERROR_VARIABLE err)
+  file(STRINGS ${share}/mime/globs2 globs)
+  if(NOT status EQUAL 0 OR NOT "10:application/x-lumo-sweep:*.dat" IN_LIST globs)
+    fail("update-mime-database did not register *.dat (status ${status}): ${err}")
+  endif()
+endif()
+
+# man reads each page; groff's warnings about the markup come on standard error.
+find_program(man_tool man)
+if(man_tool)
+  foreach(page lumo-cli lumo-viewer)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 ${man_tool} --warnings -l
+                            ${share}/man/man1/${page}.1
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "EXIT STATUS")
+      fail("man --warnings -l ${page}.1 (status ${status}):\n${err}")
+    endif()
+  endforeach()
+endif()
+
+file(REMOVE_RECURSE ${STAGE})
