@@ -2,6 +2,7 @@
 # files, all under the prefix, a working lumo-cli of the project's version, and, where the desktop's own
 # checkers are installed, a valid desktop entry, metainfo, MIME type and manual pages.
 # cmake -DBINARY_DIR=... -DSTAGE=... -DVERSION=... -DAPP_ID=... -P CheckInstall.cmake
+cmake_minimum_required(VERSION 3.25)
 
 # Every fault is told (SEND_ERROR) and the checks go on; any fault makes the script fail.
 macro(fail message)
