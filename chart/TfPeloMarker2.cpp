@@ -2,6 +2,7 @@
 
 #include "chart/MarkerMath.h"
 #include "chart/MarkerTableEdits.h"
+#include "chart/OverlayReadings.h"
 #include "chart/TfPelochildFrm.h"
 #include "controls/ImageList.h"
 #include "controls/ListGridLook.h"
@@ -11,6 +12,7 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -77,6 +79,13 @@ TfPeloMarker2::TfPeloMarker2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::W
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(ngMarker, 1);
+    lblOverlays = new QLabel(this);
+    lblOverlays->setObjectName(QStringLiteral("lblOverlays"));
+    lblOverlays->setContentsMargins(8, 4, 8, 0);
+    lblOverlays->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblOverlays->setFocusPolicy(Qt::NoFocus);
+    lblOverlays->hide();
+    layout->addWidget(lblOverlays);
     layout->addLayout(buttons);
 
     lumo::applyListGridLook(ngMarker);
@@ -158,6 +167,14 @@ void TfPeloMarker2::showVals()
     for (int r = 1; r <= kRows; ++r)
         fillRow(r);
     g.endUpdate();
+    showOverlayReadings();
+}
+
+void TfPeloMarker2::showOverlayReadings()
+{
+    const QString text = m_ctrlFrm ? lumo::overlayReadings(*m_ctrlFrm) : QString();
+    lblOverlays->setText(text);
+    lblOverlays->setVisible(!text.isEmpty());
 }
 
 void TfPeloMarker2::fillRow(int r)
@@ -194,6 +211,7 @@ void TfPeloMarker2::MarkerValChanged()
 {
     if (m_ctrlFrm)
         refreshPosition(m_ctrlFrm->markerCur);
+    showOverlayReadings();
 }
 
 void TfPeloMarker2::afterEdit()

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class TfPelochildFrm;
 class TrNeoGrid;
@@ -42,6 +43,7 @@ public:
     TrNeoGrid *ngMarker = nullptr;
     QPushButton *btnAllOff = nullptr;
     QPushButton *btnAllClear = nullptr;
+    QLabel *lblOverlays = nullptr; // what compared sweeps read at the chart's current marker
 
 public slots:
     // Check buttons (columns 0 to 2) and peak buttons (5 to 7) of row Row; Sender nullptr is an internal
@@ -66,6 +68,7 @@ private:
     void setupGrid();
     void fillRow(int row);
     void refreshPosition(int row);
+    void showOverlayReadings();
     void afterEdit();
     void takeKeyboard();
     void giveActivationBack();

@@ -35,6 +35,13 @@ TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRe
     mnuMarkersetting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopyClick(mnuCopy); });
     connect(mnuMarkersetting, &QAction::triggered, this, &TfPelochildFrm::mnuMarkersettingClick);
+    pmChart->addSeparator();
+    mnuCompare = pmChart->addAction(QString::fromUtf8("Compare with\u2026"));
+    mnuDifference = pmChart->addAction(QStringLiteral("Difference"));
+    mnuDifference->setCheckable(true);
+    mnuDifference->setEnabled(false);
+    connect(mnuCompare, &QAction::triggered, this, &TfPelochildFrm::compareWithClick);
+    connect(mnuDifference, &QAction::toggled, this, [this](bool on) { setDifference(on); });
 
     buildToolbar();
 

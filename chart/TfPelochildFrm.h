@@ -4,6 +4,7 @@
 // commands. The main window reaches it through the published handlers below; it reaches the main window
 // and the marker table window through lumo::ChartHost.
 #include "measurement/TLVFile.h"
+#include "render/ChartComparison.h"
 #include "render/TLVRender.h"
 #include "render/TRenderOption.h"
 #include "render/TRenderSetting.h"
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -85,6 +87,8 @@ public:
     QMenu *pmChart = nullptr;
     QAction *mnuCopy = nullptr;
     QAction *mnuMarkersetting = nullptr;
+    QAction *mnuCompare = nullptr;
+    QAction *mnuDifference = nullptr;
 
     // Side toolbar visible exactly when the options are not in ribbon mode; repaints.
     void setMode();
@@ -121,6 +125,12 @@ public:
     // Image writers; fn's extension becomes ".jpg" / ".png". False when writing failed.
     static bool saveAsJpeg(const QImage &bitmap, QString &fn);
     static bool saveAsPng(const QImage &bitmap, QString &fn);
+    // Other sweeps drawn over this chart (part of the view, never saved with the file); nullptr when none.
+    const lumo::ChartComparison *comparison() const { return renderSetting.comparison.get(); }
+    // Draws overlays (the first four, all of this sweep's domain) and, when asked, their difference.
+    void setOverlays(std::vector<lumo::ChartOverlay> overlays, bool difference);
+    // Switches the difference trace on or off; false when there is no overlay to take it with.
+    bool setDifference(bool on);
     // Printer setup dialog, then printChart.
     void PrintImage();
     // Prints the chart at the window's size on one page of printer, fitted keeping its aspect ratio.
@@ -142,6 +152,8 @@ public slots:
     void btnTitleClick(QObject *Sender = nullptr);
     void mnuCopyClick(QObject *Sender = nullptr);
     void mnuMarkersettingClick();
+    // "Compare with…": the dialog choosing the sweeps drawn over this one.
+    void compareWithClick();
 
     // Activation and deactivation; called by the window itself when its MDI sub-window becomes or
     // stops being the active one, and callable directly.

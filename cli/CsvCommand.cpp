@@ -32,14 +32,6 @@ bool writeCsv(const TLVFile &file, bool vswr, const QString &outPath, CommandIo 
     }
 }
 
-constexpr int maxOverlays = 4;
-
-QString domainName(const Sweep &sweep)
-{
-    return sweep.domain == SweepDomain::Distance ? QStringLiteral("distance sweep")
-                                                 : QStringLiteral("frequency sweep");
-}
-
 // The main file and its overlays as one table on the main file's positions.
 int writeComparison(const QString &mainPath, const QStringList &overlayPaths, const QString &traceName,
                     bool withDifference, const QString &outPath, CommandIo &io)
@@ -48,23 +40,13 @@ int writeComparison(const QString &mainPath, const QStringList &overlayPaths, co
     if (!loadMeasurement(mainFile, mainPath, io))
         return 1;
     const Sweep main = sweepFromMeasurement(mainFile);
-    std::vector<Sweep> overlays;
-    for (const QString &path : overlayPaths) {
-        std::optional<Sweep> overlay = loadSweep(path, io);
-        if (!overlay)
-            return 1;
-        if (overlay->domain != main.domain) {
-            reportError(io, path,
-                        QStringLiteral("is a %1 and cannot be compared with the %2 %3")
-                            .arg(domainName(*overlay), domainName(main), mainPath));
-            return 1;
-        }
-        overlays.push_back(std::move(*overlay));
-    }
+    const std::optional<std::vector<SweepFile>> overlays = loadOverlays(main, mainPath, overlayPaths, io);
+    if (!overlays)
+        return 1;
     const bool vswr = traceName.isEmpty() ? defaultTraceIsVswr(mainFile) : traceName == QLatin1String("vswr");
     std::vector<NamedSweep> others;
     for (qsizetype i = 0; i < overlayPaths.size(); ++i)
-        others.push_back({overlayPaths[i].toStdString(), &overlays[static_cast<std::size_t>(i)]});
+        others.push_back({overlayPaths[i].toStdString(), &(*overlays)[static_cast<std::size_t>(i)].sweep});
     const std::string text = compareCsvText({mainPath.toStdString(), &main}, others,
                                             vswr ? SweepTrace::Vswr : SweepTrace::ReturnLoss, withDifference,
                                             ansiDecimalSeparator());
@@ -98,14 +80,12 @@ int runCsv(const QStringList &arguments, CommandIo &io)
         QStringLiteral("trace"),
         QStringLiteral("The trace to export: vswr or rl (default: the file's view)."),
         QStringLiteral("vswr|rl"));
-    const QCommandLineOption overlay(
-        QStringLiteral("overlay"),
+    const CompareOptions compare(
         QStringLiteral("Add a column with another sweep of the same kind read at the "
                        "FILE's positions (up to 4; a heading row is written)."),
-        QStringLiteral("OTHER"));
-    const QCommandLineOption differenceColumn(
-        QStringLiteral("difference"),
         QStringLiteral("With --overlay: add the FILE minus the first overlay."));
+    const QCommandLineOption &overlay = compare.overlay;
+    const QCommandLineOption &differenceColumn = compare.difference;
     parser.addOptions({output, directory, trace, overlay, differenceColumn});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
                                  QStringLiteral("FILE..."));
@@ -123,12 +103,8 @@ int runCsv(const QStringList &arguments, CommandIo &io)
         usageProblem = QStringLiteral("several files need -d DIR");
     else if (parser.isSet(trace) && traceName != QLatin1String("vswr") && traceName != QLatin1String("rl"))
         usageProblem = QStringLiteral("--trace must be vswr or rl");
-    else if (parser.values(overlay).size() > maxOverlays)
-        usageProblem = QStringLiteral("at most %1 overlays").arg(maxOverlays);
-    else if (parser.isSet(overlay) && (files.size() != 1 || parser.isSet(directory)))
-        usageProblem = QStringLiteral("--overlay compares one FILE (use -o, not -d)");
-    else if (parser.isSet(differenceColumn) && !parser.isSet(overlay))
-        usageProblem = QStringLiteral("--difference needs --overlay");
+    else
+        usageProblem = compare.usageProblem(parser, files, parser.isSet(directory));
     if (!usageProblem.isEmpty()) {
         reportError(io, QStringLiteral("csv"), usageProblem);
         return 1;

@@ -1,9 +1,11 @@
 // lumo-cli image FILE... (-o OUT | -d DIR) [--format png|jpg] [--size WxH] [--theme black|white]
-// [--trace vswr|rl] [--autoscale] [--config FILE]: chart images of measurement files, drawn as a chart window
-// of that size draws them, several files at a time on all cores.
+// [--trace vswr|rl] [--autoscale] [--config FILE] [--overlay OTHER]... [--difference]: chart images of
+// measurement files, drawn as a chart window of that size draws them, several files at a time on all cores.
 #include "cli/CommandSupport.h"
+#include "cli/SweepLoading.h"
 #include "render/Autoscale.h"
 #include "render/CableList.h"
+#include "render/ChartComparison.h"
 #include "render/ChartImage.h"
 #include "render/TLVRender.h"
 
@@ -40,6 +42,8 @@ struct ImageSettings {
     std::optional<TRenderOptionType> theme;
     bool autoscale = false;
     TRenderOption options;
+    std::vector<lumo::ChartOverlay> overlays; // drawn over the chart of the one file
+    bool difference = false;
 };
 
 TLVRenderType viewOf(const TLVFile &file)
@@ -115,6 +119,9 @@ QString renderOne(const ImageJob &job, const ImageSettings &settings)
     setting.drawType = settings.trace.value_or(viewOf(file));
     if (settings.autoscale)
         autoscaleSetting(setting, file, options.scalemargin);
+    if (!settings.overlays.empty())
+        setting.comparison = std::make_shared<const ChartComparison>(
+            makeComparison(sweepFromMeasurement(file), settings.overlays, settings.difference));
 
     TLVRender render(&options, &setting);
     QImage image = makeChartImage(settings.size);
@@ -188,6 +195,23 @@ int renderAll(const QList<ImageJob> &jobs, const ImageSettings &settings, Comman
     return failed ? 1 : 0;
 }
 
+// The sweeps given with --overlay, checked against the main file's domain.
+bool loadImageOverlays(ImageSettings &settings, const QString &mainPath, const QCommandLineParser &parser,
+                       const CompareOptions &compare, CommandIo &io)
+{
+    TLVFile mainFile;
+    if (!loadMeasurement(mainFile, mainPath, io))
+        return false;
+    const std::optional<std::vector<SweepFile>> overlays =
+        loadOverlays(sweepFromMeasurement(mainFile), mainPath, parser.values(compare.overlay), io);
+    if (!overlays)
+        return false;
+    for (const SweepFile &o : *overlays)
+        settings.overlays.push_back({o.sweep, overlayLabel(o.path, o.date)});
+    settings.difference = parser.isSet(compare.difference);
+    return true;
+}
+
 } // namespace
 
 int runImage(const QStringList &arguments, CommandIo &io)
@@ -217,7 +241,12 @@ int runImage(const QStringList &arguments, CommandIo &io)
     const QCommandLineOption config(
         QStringLiteral("config"), QStringLiteral("Options from this configuration file (default: built in)."),
         QStringLiteral("FILE"));
-    parser.addOptions({output, directory, format, size, theme, trace, autoscale, config});
+    const CompareOptions compare(
+        QStringLiteral("Draw another sweep of the same kind over the chart, placed by position (up to 4)."),
+        QStringLiteral(
+            "With --overlay: draw the FILE minus the first overlay against a scale on the right."));
+    parser.addOptions({output, directory, format, size, theme, trace, autoscale, config, compare.overlay,
+                       compare.difference});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
                                  QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("image"), arguments, io))
@@ -242,6 +271,8 @@ int runImage(const QStringList &arguments, CommandIo &io)
         problem = QStringLiteral("--theme must be black or white");
     else if (parser.isSet(trace) && traceName != QLatin1String("vswr") && traceName != QLatin1String("rl"))
         problem = QStringLiteral("--trace must be vswr or rl");
+    if (problem.isEmpty())
+        problem = compare.usageProblem(parser, files, parser.isSet(directory));
     if (problem.isEmpty() && parser.isSet(size)) {
         if (const auto parsed = parseSize(parser.value(size)))
             settings.size = *parsed;
@@ -269,6 +300,8 @@ int runImage(const QStringList &arguments, CommandIo &io)
     if (!options)
         return 1;
     settings.options = *options;
+    if (parser.isSet(compare.overlay) && !loadImageOverlays(settings, files.front(), parser, compare, io))
+        return 1;
 
     QList<ImageJob> jobs;
     int status = 0;

@@ -1,27 +1,75 @@
 #include "cli/SweepLoading.h"
 
 #include "cli/CommandSupport.h"
-#include "measurement/TouchstoneReader.h"
+#include "measurement/SweepFile.h"
+#include "render/ChartComparison.h"
+
+#include <QCommandLineParser>
 
 namespace lumo::cli {
+namespace {
+
+QString domainName(const Sweep &sweep)
+{
+    return sweep.domain == SweepDomain::Distance ? QStringLiteral("distance sweep")
+                                                 : QStringLiteral("frequency sweep");
+}
+
+} // namespace
+
+std::optional<SweepFile> loadSweepFile(const QString &path, CommandIo &io)
+{
+    SweepFileResult r = readSweepFile(toLocalPath(path));
+    if (!r.sweep) {
+        reportError(io, path, QString::fromStdString(r.error));
+        return std::nullopt;
+    }
+    return SweepFile{path, std::move(*r.sweep), QString::fromStdString(r.date)};
+}
 
 std::optional<Sweep> loadSweep(const QString &path, CommandIo &io)
 {
-    if (!isTouchstoneName(path.toStdString())) {
-        TLVFile file;
-        if (!loadMeasurement(file, path, io))
+    std::optional<SweepFile> file = loadSweepFile(path, io);
+    if (!file)
+        return std::nullopt;
+    return std::move(file->sweep);
+}
+
+CompareOptions::CompareOptions(const QString &overlayHelp, const QString &differenceHelp)
+    : overlay(QStringLiteral("overlay"), overlayHelp, QStringLiteral("OTHER")),
+      difference(QStringLiteral("difference"), differenceHelp)
+{
+}
+
+QString CompareOptions::usageProblem(const QCommandLineParser &parser, const QStringList &files,
+                                     bool directory) const
+{
+    if (parser.values(overlay).size() > qsizetype(maxOverlays))
+        return QStringLiteral("at most %1 overlays").arg(maxOverlays);
+    if (parser.isSet(overlay) && (files.size() != 1 || directory))
+        return QStringLiteral("--overlay compares one FILE (use -o, not -d)");
+    if (parser.isSet(difference) && !parser.isSet(overlay))
+        return QStringLiteral("--difference needs --overlay");
+    return {};
+}
+
+std::optional<std::vector<SweepFile>> loadOverlays(const Sweep &main, const QString &mainPath,
+                                                   const QStringList &paths, CommandIo &io)
+{
+    std::vector<SweepFile> overlays;
+    for (const QString &path : paths) {
+        std::optional<SweepFile> overlay = loadSweepFile(path, io);
+        if (!overlay)
             return std::nullopt;
-        return sweepFromMeasurement(file);
+        if (overlay->sweep.domain != main.domain) {
+            reportError(io, path,
+                        QStringLiteral("is a %1 and cannot be compared with the %2 %3")
+                            .arg(domainName(overlay->sweep), domainName(main), mainPath));
+            return std::nullopt;
+        }
+        overlays.push_back(std::move(*overlay));
     }
-    try {
-        const TouchstoneResult r = readTouchstoneFile(toLocalPath(path));
-        if (r)
-            return sweepFromTouchstone(*r.data);
-        reportError(io, path, QString::fromStdString(r.message()));
-    } catch (const lumo::FileError &error) {
-        reportError(io, path, QString::fromStdString(error.reason()));
-    }
-    return std::nullopt;
+    return overlays;
 }
 
 } // namespace lumo::cli

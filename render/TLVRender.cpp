@@ -5,10 +5,12 @@
 #include "render/AxisLabels.h"
 #include "render/CableList.h"
 #include "render/ChartLayout.h"
+#include "render/ComparisonDrawing.h"
 #include "render/MarkerLabel.h"
 #include "render/MarkerTable.h"
 #include "render/MarkerTableFit.h"
 #include "render/RenderText.h"
+#include "render/ThemeColor.h"
 #include "render/TraceDrawing.h"
 
 #include <QPainter>
@@ -30,7 +32,7 @@ constexpr int markerSlots = 15;
 
 QColor qcolor(TColor c, int alpha = 255)
 {
-    return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff), alpha);
+    return lumo::themeColor(c, alpha);
 }
 
 // Pixel coordinates of values far outside the plot are kept within a range the rasteriser handles; the
@@ -459,6 +461,13 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
     }
     drawLimit(canvas, s, ystep);
 
+    const lumo::ChartComparison *comparison = fRenderSetting->comparison.get();
+    const lumo::SweepTrace trace =
+        fRenderSetting->drawType == lvrtRL ? lumo::SweepTrace::ReturnLoss : lumo::SweepTrace::Vswr;
+    if (comparison && count >= 2)
+        lumo::drawComparisonTraces(canvas, *comparison, trace, comparisonMapping(first, available, ystep), t,
+                                   s);
+
     if (count >= 2) {
         const double xstep = double(cw) / (count - 1);
         std::vector<QPointF> points(static_cast<std::size_t>(count));
@@ -469,7 +478,29 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
         }
         lumo::drawTraceLine(canvas, points, QSize(cw, ch), t.chartLineWidth, qcolor(t.chartSeires));
     }
+    if (comparison && count >= 2)
+        lumo::drawComparisonLegend(canvas, *comparison, trace, QSize(cw, ch), t, s);
     canvas.restore();
+}
+
+lumo::PlotMapping TLVRender::comparisonMapping(int first, int available, double ystep) const
+{
+    const TRenderSetting &st = *fRenderSetting;
+    lumo::PlotMapping m;
+    m.refLevel = st.scale[st.drawType].refLevel;
+    m.ystep = ystep;
+    m.size = chartData.size();
+    // The main trace's samples span the plot from the first drawn to the last; placing compared sweeps by
+    // the same positions lays an identical sweep exactly over it.
+    const std::vector<double> &positions = st.comparison->main.positions;
+    if (positions.size() == std::size_t(available) && available >= 2) {
+        m.x0 = positions[std::size_t(first)];
+        m.x1 = positions[std::size_t(available - 1)];
+    } else {
+        m.x0 = st.minX;
+        m.x1 = st.maxX;
+    }
+    return m;
 }
 
 void TLVRender::drawMarkers(QPainter &canvas, int count, double xstep, double ystep, float scale)

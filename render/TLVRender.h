@@ -7,6 +7,7 @@
 // Rectangles are QRect(x, y, width, height) in canvas pixels; the exclusive right/bottom edges are
 // x + width / y + height (lumo::rectRight / rectBottom). An empty rectangle is QRect(0, 0, 0, 0).
 #include "measurement/TLVFileData.h"
+#include "render/ComparisonDrawing.h"
 #include "render/TRenderOption.h"
 #include "render/TRenderSetting.h"
 
@@ -100,6 +101,7 @@ private:
                         const QString &value, float rate);
     void drawAxes(QPainter &canvas, double s);
     void drawTrace(QPainter &canvas, double s, float scale);
+    lumo::PlotMapping comparisonMapping(int first, int available, double ystep) const;
     void drawMarkers(QPainter &canvas, int count, double xstep, double ystep, float scale);
     void drawLimit(QPainter &canvas, double s, double ystep);
     void drawMarkerTable(QPainter &canvas, double s);

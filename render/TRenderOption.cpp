@@ -14,6 +14,25 @@ QString markerKey(int k)
     return QStringLiteral("marker%1").arg(k);
 }
 
+QString overlayKey(std::size_t k)
+{
+    return QStringLiteral("overlay%1").arg(k + 1);
+}
+
+// Compared sweeps are drawn in colours that read on the theme's background; files written before they
+// existed take these.
+struct ComparisonColors {
+    std::array<TColor, 4> overlay;
+    TColor difference;
+};
+constexpr ComparisonColors blackComparison{{16760576, 9498256, 15631086, 7504122}, 12632256};
+constexpr ComparisonColors whiteComparison{{13434880, 32768, 8388736, 8421376}, 6908265};
+
+const ComparisonColors &comparisonDefaults(const QString &section)
+{
+    return section.compare(configWhite, Qt::CaseInsensitive) == 0 ? whiteComparison : blackComparison;
+}
+
 void readColor(const lumo::IniFile &ini, const QString &section, const QString &key, TColor &color)
 {
     color = static_cast<TColor>(ini.readInteger(section, key, static_cast<int>(color)));
@@ -104,6 +123,12 @@ void TRenderOptionTheme::loadFromFile(const lumo::IniFile &ini, const QString &s
     readColor(ini, c, QStringLiteral("titleSubcolor"), titleSub.color);
     readColor(ini, c, QStringLiteral("legendTitlecolor"), legendTitle.color);
     readColor(ini, c, QStringLiteral("legendValuecolor"), legendValue.color);
+    const ComparisonColors &defaults = comparisonDefaults(section);
+    overlay = defaults.overlay;
+    difference = defaults.difference;
+    for (std::size_t k = 0; k < overlay.size(); ++k)
+        readColor(ini, c, overlayKey(k), overlay[k]);
+    readColor(ini, c, QStringLiteral("difference"), difference);
 }
 
 void TRenderOptionTheme::saveToFile(lumo::IniFile &ini, const QString &sectionDef,
@@ -147,6 +172,9 @@ void TRenderOptionTheme::saveToFile(lumo::IniFile &ini, const QString &sectionDe
     writeColor(ini, c, QStringLiteral("titleSubcolor"), titleSub.color);
     writeColor(ini, c, QStringLiteral("legendTitlecolor"), legendTitle.color);
     writeColor(ini, c, QStringLiteral("legendValuecolor"), legendValue.color);
+    for (std::size_t k = 0; k < overlay.size(); ++k)
+        writeColor(ini, c, overlayKey(k), overlay[k]);
+    writeColor(ini, c, QStringLiteral("difference"), difference);
 }
 
 void TRenderOptionTheme::loadFromFile(const QString &fn)
@@ -186,6 +214,8 @@ void TRenderOption::init()
     scalemargin = 0.1;
     theme[rostBlack].init();
     theme[rostWhite].init();
+    theme[rostWhite].overlay = whiteComparison.overlay;
+    theme[rostWhite].difference = whiteComparison.difference;
 }
 
 void TRenderOption::loadFromFile(const lumo::IniFile &ini)

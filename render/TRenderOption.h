@@ -58,6 +58,9 @@ struct TRenderOptionTheme {
     int legendMax = 96;
     TRenderText legendTitle{8, 16777215};
     TRenderText legendValue{8, 49407};
+    // Colours of compared sweeps drawn over the chart, and of their difference trace.
+    std::array<TColor, 4> overlay{16760576, 9498256, 15631086, 7504122};
+    TColor difference = 12632256;
     // Share of an information cell's width given to the caption, per column. Not kept in the INI file.
     std::array<float, 4> legendTitleRate{0.35f, 0.45f, 0.63f, 0.57f};
 

@@ -3,6 +3,11 @@
 // per trace kind, and the values the renderer leaves behind for pointer handling.
 #include "render/TRenderOption.h"
 #include <array>
+#include <memory>
+
+namespace lumo {
+struct ChartComparison;
+}
 
 struct TRenderScale {
     double refLevel = 0;      // value at the top edge of the chart
@@ -25,6 +30,9 @@ struct TRenderSetting {
     std::array<TRenderScale, 2> scale{TRenderScale{0, 6, 0, 0}, TRenderScale{2, 0.1, 0, 0}};
     // Canvas row of the limit line in the last drawing; -1 before the first.
     int limitY = -1;
+    // Other sweeps drawn over the chart; none when empty. Shared, never changed once set: a new comparison
+    // replaces it.
+    std::shared_ptr<const lumo::ChartComparison> comparison;
 
     void init() { *this = TRenderSetting{}; }
 };

@@ -96,6 +96,8 @@ void MainCommands::connectRibbon()
     onClick(r.rcPrint, [this] { rcPrintClick(); });
     onClick(r.rcAutoscale, [this](TrRibbonControl *s) { rcAutoscaleClick(s); });
     onClick(r.rcTitle, [this](TrRibbonControl *s) { rcTitleClick(s); });
+    onClick(r.rcCompare, [this] { rcCompareClick(); });
+    onClick(r.rcDifference, [this](TrRibbonControl *s) { rcDifferenceClick(s); });
     for (TrRibbonControl *c : {r.rcLimit, r.rcInformation, r.rcMarkerTable, r.rcVSWR, r.rcRL})
         onClick(c, [this](TrRibbonControl *s) { rcLimitClick(s); });
     for (TrFloatSpinEdit *se : {r.seRefLevel, r.seScale, r.seStartPos, r.seLimit})
@@ -194,6 +196,8 @@ void MainCommands::childAct(TfPelochildFrm *obj)
     r.rcMarkerTable->setChecked(rs.markerTableDraw);
     r.rcInformation->setChecked(rs.legendDraw);
     r.seLimit->setValue(w->lvFile->dataTrail.limit);
+    r.rcDifference->setEnabled(w->comparison() != nullptr);
+    r.rcDifference->setChecked(w->comparison() && w->comparison()->difference);
     childMarkersetChange(w);
 }
 
@@ -385,6 +389,23 @@ void MainCommands::rcTitleClick(QObject *Sender)
 {
     if (TfPelochildFrm *chart = activeChart())
         chart->btnTitleClick(Sender);
+}
+
+void MainCommands::rcCompareClick()
+{
+    if (TfPelochildFrm *chart = activeChart()) {
+        chart->compareWithClick();
+        childAct(chart);
+    }
+}
+
+void MainCommands::rcDifferenceClick(TrRibbonControl *Sender)
+{
+    if (bUpadteChild)
+        return;
+    TfPelochildFrm *chart = activeChart();
+    if (chart && !chart->setDifference(Sender->Checked()))
+        Sender->setChecked(false);
 }
 
 // ---- markers ---------------------------------------------------------------------------------------------

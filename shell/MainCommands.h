@@ -74,6 +74,8 @@ public:
     void rcLimitClick(QObject *Sender);
     void rcAutoscaleClick(QObject *Sender);
     void rcTitleClick(QObject *Sender);
+    void rcCompareClick();
+    void rcDifferenceClick(TrRibbonControl *Sender);
     void acMarker1Execute(QAction *Sender);
     void acMarkerNormalExecute(QObject *Sender);
     void rcM1Click(TrRibbonControl *Sender);

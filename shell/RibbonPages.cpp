@@ -151,6 +151,12 @@ MainRibbon buildRibbonPages(TrRibbon *ribbon, const RibbonImages &img)
     g = addGroup(home, "Edit");
     m.rcTitle = addControl(g, {"rcTitle", rctButton, rcdTopDown, "Title", kTopDownWidth, large, imgTitle});
 
+    g = addGroup(home, "Compare");
+    m.rcCompare = addControl(g, {"rcCompare", rctButton, rcdTopDown, "Compare with\u2026", kTopDownWidth + 24,
+                                 large, imgVertical});
+    m.rcDifference = addControl(g, {"rcDifference", rctCheckBox, rcdLeftRight, "Difference", 110});
+    m.rcDifference->setEnabled(false);
+
     // "Marker"
     TrRibbonPage *marker = addPage(ribbon, "Marker");
     g = addGroup(marker, "Marker");

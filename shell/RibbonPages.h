@@ -75,6 +75,8 @@ struct MainRibbon {
     TrRibbonControl *rcVSWR = nullptr;
     TrRibbonControl *rcRL = nullptr;
     TrRibbonControl *rcTitle = nullptr;
+    TrRibbonControl *rcCompare = nullptr;
+    TrRibbonControl *rcDifference = nullptr;
     TrFloatSpinEdit *seRefLevel = nullptr;
     TrFloatSpinEdit *seScale = nullptr;
     TrFloatSpinEdit *seStartPos = nullptr;

@@ -1,6 +1,7 @@
 // lumo-make-samples [FOLDER]: writes the project's synthetic measurement files (default folder: samples).
 //   feeder-dtf.dat    distance sweep of a 150 m feeder: connector reflections, loss rising along the line,
 //                     the antenna at the far end; Korean title; return-loss view; three markers.
+//   feeder-dtf-revisit.dat  the same feeder a year later: a connector at 42 m has gone bad.
 //   antenna-vswr.dat  frequency sweep of a dual-resonance antenna over 1700-2000 MHz; English title; VSWR
 //   view;
 //                     four markers.
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 using lumo::samples::nearestSample;
 using lumo::samples::placeMarker;
@@ -45,10 +47,35 @@ void fillInstrument(TLVFile &file, const char *datetime)
     setText(file.header.datetime, datetime);
 }
 
-TLVFile feederSweep()
+struct Reflection {
+    double at;   // metres
+    double rlDb; // return loss of the discontinuity itself
+};
+
+struct FeederVisit {
+    const char *datetime;
+    std::uint32_t seed;
+    std::vector<Reflection> reflections;
+};
+
+FeederVisit installation()
+{
+    return {"2026-03-14 10:22:31", 20260314, {{1.2, -27}, {3.6, -31}, {47.8, -29}, {98.5, -33}, {150.0, -9}}};
+}
+
+FeederVisit revisit()
+{
+    FeederVisit v = installation();
+    v.datetime = "2027-03-16 09:47:12";
+    v.seed = 20270316;
+    v.reflections.push_back({42.0, -21});
+    return v;
+}
+
+TLVFile feederSweep(const FeederVisit &visit)
 {
     TLVFile file;
-    fillInstrument(file, "2026-03-14 10:22:31");
+    fillInstrument(file, visit.datetime);
     file.header.latitude = 37.5665f;
     file.header.logitude = 126.9780f;
     file.header.modeType = 0;
@@ -71,14 +98,10 @@ TLVFile feederSweep()
     h.resolutionDistance = static_cast<std::uint32_t>(length / (n - 1) * 10000);
     h.dataCount = n;
 
-    struct Reflection {
-        double at;   // metres
-        double rlDb; // return loss of the discontinuity itself
-    };
-    const Reflection reflections[] = {{1.2, -27}, {3.6, -31}, {47.8, -29}, {98.5, -33}, {150.0, -9}};
+    const std::vector<Reflection> &reflections = visit.reflections;
     const double lossPerMetre = h.cableLoss / 1000.0;
     const double resolution = 0.45; // width of a reflection's main lobe in metres
-    Noise noise(20260314);
+    Noise noise(visit.seed);
     file.data.resize(n);
     for (int i = 0; i < n; ++i) {
         const double x = length * i / (n - 1);
@@ -181,7 +204,8 @@ bool save(TLVFile file, const std::string &path)
 int main(int argc, char **argv)
 {
     const std::string folder = argc > 1 ? argv[1] : "samples";
-    bool ok = save(feederSweep(), folder + "/feeder-dtf.dat");
+    bool ok = save(feederSweep(installation()), folder + "/feeder-dtf.dat");
+    ok = save(feederSweep(revisit()), folder + "/feeder-dtf-revisit.dat") && ok;
     ok = save(antennaSweep(), folder + "/antenna-vswr.dat") && ok;
     return ok ? 0 : 1;
 }

@@ -1,24 +1,32 @@
-// lumo-cli csv --overlay in process: other sweeps read at the main file's positions, and refusals.
+// lumo-cli csv and image --overlay in process: other sweeps read at the main file's positions or drawn over
+// its chart, and refusals.
 #include "cli/Command.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-int runCsv(const QStringList &arguments, QByteArray &out, QByteArray &err)
+int run(int (*command)(const QStringList &, lumo::cli::CommandIo &), const QStringList &arguments,
+        QByteArray &out, QByteArray &err)
 {
     QBuffer o;
     QBuffer e;
     o.open(QIODevice::WriteOnly);
     e.open(QIODevice::WriteOnly);
     lumo::cli::CommandIo io{o, e};
-    const int status = lumo::cli::runCsv(arguments, io);
+    const int status = command(arguments, io);
     out = o.data();
     err = e.data();
     return status;
+}
+
+int runCsv(const QStringList &arguments, QByteArray &out, QByteArray &err)
+{
+    return run(lumo::cli::runCsv, arguments, out, err);
 }
 
 QString sample(const char *name)
@@ -78,4 +86,40 @@ TEST(CompareCsvCommand, RefusesAnotherDomainAndMisusedOptions)
         EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
         EXPECT_TRUE(out.isEmpty());
     }
+}
+
+TEST(CompareImageCommand, DrawsTheOverlayAndRefusesAnotherDomain)
+{
+    QTemporaryDir dir;
+    const QString feeder = sample("feeder-dtf.dat");
+    const QString plain = dir.filePath(QStringLiteral("plain.png"));
+    const QString compared = dir.filePath(QStringLiteral("compared.png"));
+    QByteArray out;
+    QByteArray err;
+    ASSERT_EQ(run(lumo::cli::runImage, {feeder, QStringLiteral("-o"), plain}, out, err), 0)
+        << err.toStdString();
+    ASSERT_EQ(run(lumo::cli::runImage,
+                  {feeder, QStringLiteral("--overlay"), sample("feeder-dtf-revisit.dat"),
+                   QStringLiteral("--difference"), QStringLiteral("-o"), compared},
+                  out, err),
+              0)
+        << err.toStdString();
+    const QImage a(plain);
+    const QImage b(compared);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_NE(a, b);
+
+    const QString refused = dir.filePath(QStringLiteral("refused.png"));
+    EXPECT_EQ(
+        run(lumo::cli::runImage,
+            {feeder, QStringLiteral("--overlay"), sample("antenna-vswr.dat"), QStringLiteral("-o"), refused},
+            out, err),
+        1);
+    EXPECT_TRUE(err.contains("cannot be compared")) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(refused));
+    EXPECT_EQ(run(lumo::cli::runImage,
+                  {feeder, QStringLiteral("--difference"), QStringLiteral("-o"), refused}, out, err),
+              1);
+    EXPECT_TRUE(err.contains("needs --overlay")) << err.toStdString();
 }

@@ -48,7 +48,7 @@ TEST_F(RibbonFixture, PagesHoldTheirGroupsInTabOrder)
         std::vector<const char *> groups;
     } pages[] = {
         {0, "File", {"File", "Print"}},
-        {1, "Home", {"Scale", "View", "Mode", "Edit"}},
+        {1, "Home", {"Scale", "View", "Mode", "Edit", "Compare"}},
         {2, "Marker", {"Marker", "Peak", "Edit"}},
         {3, "Setting", {"Settings", "Window"}},
     };

@@ -1,0 +1,204 @@
+#include "render/ComparisonDrawing.h"
+
+#include "platform/LocaleFormat.h"
+#include "render/RenderText.h"
+#include "render/ThemeColor.h"
+#include "render/TraceDrawing.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace lumo {
+namespace {
+
+double finiteRow(double y)
+{
+    constexpr double limit = 1.0e6;
+    return std::clamp(y, -limit, limit);
+}
+
+// Strokes the finite stretches of points as thin trace lines; a value that is not a number breaks the line.
+void drawRuns(QPainter &p, std::vector<QPointF> &run, QSize size, const QColor &color)
+{
+    if (run.size() >= 2)
+        drawTraceLine(p, run, size, 1, color);
+    run.clear();
+}
+
+// Indices [first, last) of the samples that reach into [x0, x1], with one neighbour on each side so the line
+// runs on to the plot's edges.
+std::pair<std::size_t, std::size_t> visibleSamples(std::span<const double> positions, double x0, double x1)
+{
+    const auto lo = std::lower_bound(positions.begin(), positions.end(), x0);
+    const auto hi = std::upper_bound(positions.begin(), positions.end(), x1);
+    std::size_t first = static_cast<std::size_t>(lo - positions.begin());
+    std::size_t last = static_cast<std::size_t>(hi - positions.begin());
+    if (first > 0)
+        --first;
+    if (last < positions.size())
+        ++last;
+    return {first, last};
+}
+
+template <typename RowOf>
+void drawSeries(QPainter &p, std::span<const double> positions, std::span<const double> values,
+                const PlotMapping &m, const QColor &color, RowOf rowOf)
+{
+    const std::size_t n = std::min(positions.size(), values.size());
+    const auto [first, last] = visibleSamples(positions.first(n), std::min(m.x0, m.x1), std::max(m.x0, m.x1));
+    std::vector<QPointF> run;
+    run.reserve(last > first ? last - first : 0);
+    for (std::size_t i = first; i < last; ++i) {
+        const double v = values[i];
+        if (!std::isfinite(v)) {
+            drawRuns(p, run, m.size, color);
+            continue;
+        }
+        run.emplace_back(m.xOf(positions[i]), finiteRow(rowOf(v)));
+    }
+    drawRuns(p, run, m.size, color);
+}
+
+QString valueUnit(SweepTrace trace)
+{
+    return trace == SweepTrace::ReturnLoss ? QStringLiteral(" dB") : QString();
+}
+
+QString positionText(const ChartComparison &c, std::size_t sample)
+{
+    const bool distance = c.main.domain == SweepDomain::Distance;
+    return formatFloat(distance ? "%.1f" : "%.3f", c.main.positions[sample]) +
+           (distance ? QStringLiteral(" m") : QStringLiteral(" MHz"));
+}
+
+QString differenceText(const ChartComparison &c, SweepTrace trace)
+{
+    const SweepDifference &d = c.differenceFor(trace);
+    if (!d.peak)
+        return QStringLiteral("Difference: no common range");
+    const char *format = trace == SweepTrace::ReturnLoss ? "%+.2f" : "%+.3f";
+    return QStringLiteral("Difference: ") + formatFloat(format, d.values[*d.peak]) + valueUnit(trace) +
+           QStringLiteral(" at ") + positionText(c, *d.peak);
+}
+
+void drawDifferenceScale(QPainter &p, const PlotMapping &m, double halfRange, SweepTrace trace,
+                         const QColor &color, const TRenderOptionTheme &t, double s)
+{
+    const int w = m.size.width();
+    const int h = m.size.height();
+    QPen zero(color, 1, Qt::DashLine);
+    p.setPen(zero);
+    p.drawLine(QPointF(0, h / 2.0), QPointF(w, h / 2.0));
+
+    setFontSize(p, t.chartAxisLabel.size, s);
+    const QFontMetrics fm = p.fontMetrics();
+    const QString range = formatFloatGeneral(halfRange) + valueUnit(trace);
+    p.setPen(color);
+    const int right = w - 3;
+    const QRect top(0, 2, right, fm.height());
+    const QRect middle(0, h / 2 - fm.height() - 1, right, fm.height());
+    const QRect bottom(0, h - fm.height() - 2, right, fm.height());
+    drawTextInBox(p, top, Qt::AlignRight, QStringLiteral("+") + range);
+    if (middle.top() > top.bottom() && middle.bottom() < bottom.top())
+        drawTextInBox(p, middle, Qt::AlignRight, QStringLiteral("0"));
+    if (bottom.top() > top.bottom())
+        drawTextInBox(p, bottom, Qt::AlignRight, QStringLiteral("-") + range);
+}
+
+} // namespace
+
+double differenceHalfRange(std::span<const double> values, SweepTrace trace)
+{
+    double largest = 0;
+    for (double v : values)
+        if (std::isfinite(v))
+            largest = std::max(largest, std::abs(v));
+    const double least = trace == SweepTrace::ReturnLoss ? 1.0 : 0.1;
+    if (largest <= least)
+        return least;
+    const double decade = std::pow(10.0, std::floor(std::log10(largest)));
+    for (double step : {1.0, 2.0, 3.0, 5.0, 10.0})
+        if (largest <= step * decade * (1 + 1e-12))
+            return step * decade;
+    return 10 * decade;
+}
+
+void drawComparisonTraces(QPainter &p, const ChartComparison &c, SweepTrace trace, const PlotMapping &m,
+                          const TRenderOptionTheme &t, double s)
+{
+    if (m.size.isEmpty() || !(m.x1 != m.x0))
+        return;
+    // Later overlays first, so the first one (the one the difference is taken with) lies on top.
+    for (std::size_t k = c.overlays.size(); k-- > 0;) {
+        const Sweep &o = c.overlays[k].sweep;
+        drawSeries(p, o.positions, traceValues(o, trace), m, themeColor(t.overlay[k % t.overlay.size()]),
+                   [&m](double v) { return m.yOf(v); });
+    }
+    if (!c.difference || c.overlays.empty())
+        return;
+    const SweepDifference &d = c.differenceFor(trace);
+    const double halfRange = differenceHalfRange(d.values, trace);
+    const double half = m.size.height() / 2.0;
+    const QColor color = themeColor(t.difference);
+    drawDifferenceScale(p, m, halfRange, trace, color, t, s);
+    drawSeries(p, c.main.positions, d.values, m, color,
+               [half, halfRange](double v) { return half - v / halfRange * half; });
+}
+
+void drawComparisonLegend(QPainter &p, const ChartComparison &c, SweepTrace trace, QSize plot,
+                          const TRenderOptionTheme &t, double s)
+{
+    if (c.overlays.empty() || plot.isEmpty())
+        return;
+    setFontSize(p, t.markerTable.size, s);
+    const QFontMetrics fm = p.fontMetrics();
+    const bool difference = c.difference;
+    const int swatch = std::max(8, int(std::lround(16 * s)));
+    const int gap = std::max(3, int(std::lround(4 * s)));
+    const int row = fm.height();
+
+    std::vector<QString> lines;
+    for (const ChartOverlay &o : c.overlays)
+        lines.push_back(o.label);
+    if (difference)
+        lines.push_back(differenceText(c, trace));
+    int textWidth = 0;
+    for (const QString &line : lines)
+        textWidth = std::max(textWidth, fm.horizontalAdvance(line));
+
+    // Leave the difference scale's labels free on the right edge.
+    int reserved = 0;
+    if (difference) {
+        setFontSize(p, t.chartAxisLabel.size, s);
+        reserved = p.fontMetrics().horizontalAdvance(QStringLiteral("+0.000 dB")) + gap;
+        setFontSize(p, t.markerTable.size, s);
+    }
+    const int width = std::min(plot.width() - reserved - 2 * gap, swatch + 3 * gap + textWidth + 2);
+    const int height = int(lines.size()) * row + gap;
+    if (width <= swatch + 2 * gap || height > plot.height())
+        return;
+    const QRect box(plot.width() - reserved - gap - width, gap, width, height);
+
+    p.setPen(themeColor(t.chartBound));
+    p.setBrush(themeColor(t.background, 220));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool isDifference = i == c.overlays.size();
+        const QColor color =
+            isDifference ? themeColor(t.difference) : themeColor(t.overlay[i % t.overlay.size()]);
+        const int y = box.y() + gap / 2 + int(i) * row;
+        const int mid = y + row / 2;
+        p.setPen(QPen(color, std::max(1.0, s), isDifference ? Qt::DashLine : Qt::SolidLine));
+        p.drawLine(box.x() + gap, mid, box.x() + gap + swatch, mid);
+        p.setPen(themeColor(t.chartAxisLabel.color));
+        const QRect text(box.x() + 2 * gap + swatch, y, box.width() - 3 * gap - swatch, row);
+        drawTextElided(p, text, Qt::AlignLeft, lines[i]);
+    }
+}
+
+} // namespace lumo
