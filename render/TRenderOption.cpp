@@ -234,10 +234,14 @@ void TRenderOption::saveToFile(lumo::IniFile &ini)
     ini.writeBool(config, QStringLiteral("mode"), ribbonMode);
     ini.writeInteger(config, QStringLiteral("theme"), themeSet);
     ini.writeFloat(config, QStringLiteral("scalemargin"), scalemargin);
-    theme[rostBlack].saveToFile(ini, config, config);
-    theme[rostWhite].saveToFile(ini, config, configWhite);
     if (themeSet > rostWhite)
         themeSet = rostBlack;
+    // Both themes keep their sizes and ratios in "Config": the theme in use is written last, so the file
+    // keeps the sizes that are on screen.
+    const std::array<TRenderOptionType, 2> order =
+        themeSet == rostWhite ? std::array{rostBlack, rostWhite} : std::array{rostWhite, rostBlack};
+    for (TRenderOptionType t : order)
+        theme[t].saveToFile(ini, config, t == rostWhite ? configWhite : config);
     current = &theme[themeSet];
 }
 

@@ -13,8 +13,9 @@ namespace lumo {
 
 namespace {
 const QString mruSection = QStringLiteral("MRU");
+} // namespace
 
-bool writeDefaultText(const QString &path, QString *error)
+bool writeDefaultConfig(const QString &path, QString *error)
 {
     // The default text goes out as it is kept: system code page, CR LF line ends.
     QString text = defaultConfigText();
@@ -32,7 +33,6 @@ bool writeDefaultText(const QString &path, QString *error)
         *error = path + QStringLiteral(": ") + file.errorString();
     return false;
 }
-} // namespace
 
 void loadConfig(const QString &path, ConfigTarget target, QString *error)
 {
@@ -71,7 +71,7 @@ bool bootstrapConfig(const QString &path, const QString &alternative, ActionTabl
     if (QFileInfo::exists(path))
         return true;
     if (!QFileInfo(alternative).isFile())
-        return writeDefaultText(path, error);
+        return writeDefaultConfig(path, error);
     TRenderOption options;
     RecentFileList recentFiles;
     loadConfig(alternative, {options, recentFiles, actions});

@@ -27,6 +27,10 @@ void loadConfig(const QString &path, ConfigTarget target, QString *error = nullp
 // left as it was.
 bool saveConfig(const QString &path, ConfigTarget target, QString *error = nullptr);
 
+// Writes the built-in configuration text to path as the program keeps it (system code page, CR LF line
+// ends). False with error set ("<path>: <reason>") when it could not be written.
+bool writeDefaultConfig(const QString &path, QString *error = nullptr);
+
 // Makes sure the configuration file exists: from the alternative file when there is one (read, then written
 // in the file's form), otherwise as the default configuration text. False with error set when it could not be
 // written.

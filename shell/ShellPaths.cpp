@@ -21,6 +21,8 @@ ShellPaths ShellPaths::forThisProgram()
     paths.alternativeConfig = userConfigFolder(UserFolderKind::Local) + QStringLiteral("config.ini");
     paths.themeArchive = themeArchivePath(QCoreApplication::applicationFilePath());
     paths.instanceFolder = SingleInstance::defaultFolder();
+    paths.factoryDefaults =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("default.ini"));
     return paths;
 }
 
@@ -34,6 +36,7 @@ ShellPaths ShellPaths::inFolder(const QString &folder)
     paths.themeArchive =
         dir.filePath(QFileInfo(themeArchivePath(QCoreApplication::applicationFilePath())).fileName());
     paths.instanceFolder = dir.path();
+    paths.factoryDefaults = dir.filePath(QStringLiteral("default.ini"));
     return paths;
 }
 

@@ -209,8 +209,7 @@ void TfPeloViewerMainFrm::stbMenuItemClick(TSideToolbarItem *item)
             save->trigger();
         break;
     case 4:
-        if (QAction *settings = acMenu->action(u"actColor"))
-            settings->trigger();
+        btnSettingClick();
         break;
     default:
         break;
@@ -250,6 +249,8 @@ void TfPeloViewerMainFrm::wireOwnActions()
                {u"WindowTileVertical1", 2},
                {u"WindowClose1", 3},
                {u"WindowCloseAll", 4}};
+    if (QAction *color = acMenu->action(u"actColor"))
+        connect(color, &QAction::triggered, this, &TfPeloViewerMainFrm::rcColorSettingClick);
     for (const auto &entry : own) {
         QAction *action = acMenu->action(entry.name);
         if (!action)

@@ -108,6 +108,12 @@ public:
     // The last chart window went away: the marker table empties.
     void WMUser();
 
+    // The full settings dialog (side toolbar "Setting") and the colour and shortcut dialog (ribbon "Setting",
+    // action "Color setting"). On OK the options (and shortcuts) are taken, saved and shown by every chart
+    // window; on Cancel nothing changes.
+    void btnSettingClick();
+    void rcColorSettingClick();
+
     // Display mode: the side toolbar instead of the ribbon when the ribbon mode is off.
     void applyMode();
 
@@ -159,6 +165,7 @@ private:
     void stbMenuItemClick(TSideToolbarItem *item);
     void showError(const QString &text);
     void showError(const lumo::ErrorMessage &message);
+    void settingsAccepted();
     void createChartWindow(std::unique_ptr<TLVFile> lv);
     void showChartWindow(QWidget *window);
     void subWindowActivated(QMdiSubWindow *window);

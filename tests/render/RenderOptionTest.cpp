@@ -152,6 +152,26 @@ TEST_F(IniFixture, SaveWritesKeysInOrderAndReloadsExactly)
     EXPECT_DOUBLE_EQ(back.scalemargin, 0.125);
 }
 
+TEST_F(IniFixture, SharedSizesOnDiskAreThoseOfTheThemeInUse)
+{
+    for (TRenderOptionType inUse : {rostBlack, rostWhite}) {
+        TRenderOption ro;
+        ro.init();
+        ro.theme[rostBlack].title.size = 21;
+        ro.theme[rostBlack].legendRate = 0.25f;
+        ro.theme[rostWhite].title.size = 13;
+        ro.themeSet = inUse;
+        const QString out = path(QStringLiteral("shared.ini"));
+        ASSERT_TRUE(ro.saveToFile(out));
+        TRenderOption back;
+        back.loadFromFile(out);
+        for (const TRenderOptionTheme &t : back.theme) {
+            EXPECT_EQ(t.title.size, ro.theme[inUse].title.size) << int(inUse);
+            EXPECT_EQ(t.legendRate, ro.theme[inUse].legendRate) << int(inUse);
+        }
+    }
+}
+
 TEST_F(IniFixture, SaveToAnUnwritablePlaceReportsFailure)
 {
     TRenderOption ro;

@@ -1,0 +1,205 @@
+#include "shell/TfPelocolorSettingFrm.h"
+
+#include "chart/DialogPlacement.h"
+#include "controls/THotKeyEdit.h"
+#include "platform/ShortcutCodec.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace lumo;
+
+namespace {
+
+using T = TRenderOptionTheme;
+
+constexpr int kClientWidth = 530;
+constexpr int kClientHeight = 331;
+// The key the capture box shows before a line is chosen: Alt+A.
+constexpr int kDesignHotKey = kShortcutAlt + 'A';
+
+QString keyText(int code)
+{
+    return shortcutToKeySequence(code).toString(QKeySequence::NativeText);
+}
+
+} // namespace
+
+TfPelocolorSettingFrm *TfPelocolorSettingFrm::instance()
+{
+    return programDialog<TfPelocolorSettingFrm>();
+}
+
+QList<ThemeRow> TfPelocolorSettingFrm::colorRows()
+{
+    QList<ThemeRow> rows{
+        {QStringLiteral("Marker Type"), {markerTypeControl()}},
+        {QStringLiteral("Background"), {colorControl("cpBack", themeField<&T::background>())}},
+        {QStringLiteral("Chart series"), {colorControl("cpChartSeires", themeField<&T::chartSeires>())}},
+        {QStringLiteral("Limit"), {colorControl("cpLimit", themeField<&T::limit, &TRenderText::color>())}},
+    };
+    rows << markerColorRows("Marker");
+    // Trace style 1 to 3; a stored value outside them shows no selection and is kept.
+    rows << ThemeRow{
+        QStringLiteral("Line Style"),
+        {choiceControl("cbLineWidth", themeField<&T::chartLineWidth>(),
+                       {QStringLiteral("Thin"), QStringLiteral("Medium"), QStringLiteral("Thick")}, 1)}};
+    return rows;
+}
+
+TfPelocolorSettingFrm::TfPelocolorSettingFrm(QWidget *parent) : ThemeSettingsDialog(parent)
+{
+    setObjectName(QStringLiteral("fPelocolorSettingFrm"));
+    setWindowTitle(QStringLiteral("Setting"));
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->addTab(buildColorPage(), QStringLiteral("Color"));
+    pages->addTab(buildShortcutPage(), QStringLiteral("Shortcut"));
+    m_binding->setDefaultColors(TRenderOptionTheme{});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pages, 1);
+    layout->addWidget(okCancelButtons(this));
+    resize(kClientWidth, kClientHeight);
+}
+
+QWidget *TfPelocolorSettingFrm::buildColorPage()
+{
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout;
+    addThemeRow(grid, 0);
+    m_binding->addRows(grid, 1, colorRows());
+    btnDefault = new QPushButton(QStringLiteral("Default"), page);
+    btnDefault->setObjectName(QStringLiteral("btnDefault"));
+    btnDefault->setAutoDefault(false);
+    connect(btnDefault, &QPushButton::clicked, this, &TfPelocolorSettingFrm::btnDefaultClick);
+
+    // The page's layout takes over the controls, which were made with the dialog as parent.
+    auto *row = new QHBoxLayout(page);
+    row->addLayout(grid);
+    row->addStretch(1);
+    auto *side = new QVBoxLayout;
+    side->addStretch(1);
+    side->addWidget(btnDefault);
+    row->addLayout(side);
+    return page;
+}
+
+QWidget *TfPelocolorSettingFrm::buildShortcutPage()
+{
+    auto *page = new QWidget(this);
+    lbShort = new QListWidget(page);
+    lbShort->setObjectName(QStringLiteral("lbShort"));
+    connect(lbShort, &QListWidget::currentRowChanged, this, &TfPelocolorSettingFrm::lbShortClick);
+    HotKey1 = new THotKeyEdit(page);
+    HotKey1->setObjectName(QStringLiteral("HotKey1"));
+    HotKey1->setHotKey(kDesignHotKey);
+    connect(HotKey1, &THotKeyEdit::OnChange, this, &TfPelocolorSettingFrm::HotKey1Change);
+    lblHotkeyNote = new QLabel(page);
+    lblHotkeyNote->setObjectName(QStringLiteral("lblHotkeyNote"));
+    lblHotkeyNote->setWordWrap(true);
+
+    auto *side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("Hotkey"), page));
+    side->addWidget(HotKey1);
+    side->addWidget(lblHotkeyNote);
+    side->addStretch(1);
+    auto *row = new QHBoxLayout(page);
+    row->addWidget(lbShort, 1);
+    row->addLayout(side, 1);
+    return page;
+}
+
+QSize TfPelocolorSettingFrm::sizeHint() const
+{
+    return ThemeSettingsDialog::sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
+}
+
+void TfPelocolorSettingFrm::showEvent(QShowEvent *event)
+{
+    ThemeSettingsDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfPelocolorSettingFrm::FormShow()
+{
+    items.clear();
+    for (const auto &line : shortCut)
+        items.append(line.second ? keySequenceToShortcut(line.second->shortcut()) : 0);
+    lblHotkeyNote->clear();
+    {
+        const QSignalBlocker quiet(lbShort);
+        lbShort->clear();
+        for (const auto &line : shortCut)
+            lbShort->addItem(line.first);
+    }
+    if (!shortCut.isEmpty()) {
+        lbShort->setCurrentRow(0);
+        lbShortClick();
+    }
+}
+
+void TfPelocolorSettingFrm::lbShortClick()
+{
+    const int line = lbShort->currentRow();
+    if (line < 0 || line >= items.size())
+        return;
+    HotKey1->setHotKey(items[line]);
+    lblHotkeyNote->clear();
+}
+
+void TfPelocolorSettingFrm::HotKey1Change()
+{
+    const int line = lbShort->currentRow();
+    if (line < 0 || line >= items.size())
+        return;
+    const int code = HotKey1->HotKey();
+    items[line] = code;
+    // Two actions with one key would both stay silent: the key moves to this line.
+    QStringList losers;
+    for (int j = 0; j < items.size(); ++j) {
+        if (j != line && code != 0 && items[j] == code) {
+            items[j] = 0;
+            losers << shortCut[j].first;
+        }
+    }
+    if (losers.isEmpty()) {
+        lblHotkeyNote->clear();
+        return;
+    }
+    lblHotkeyNote->setText(QStringLiteral("%1 was the shortcut of \"%2\"; \"%2\" now has none.")
+                               .arg(keyText(code), losers.join(QStringLiteral("\", \""))));
+}
+
+void TfPelocolorSettingFrm::btnDefaultClick()
+{
+    QString error;
+    const std::optional<TRenderOption> factory = loadFactoryOptions(m_factory, &error);
+    if (!factory) {
+        reportError(error);
+        return;
+    }
+    const std::size_t shown = std::size_t(selectedTheme());
+    ro.theme[shown] = factory->theme[shown];
+    loadPage();
+}
+
+void TfPelocolorSettingFrm::reportError(const QString &text)
+{
+    if (m_reportError)
+        m_reportError(text);
+    else
+        QMessageBox::critical(this, windowTitle(), text, QMessageBox::Ok);
+}

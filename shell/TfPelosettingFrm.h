@@ -1,0 +1,32 @@
+#pragma once
+// The full settings dialog ("Settings"): every colour, text size and layout ratio of a theme, the theme in
+// use and the autoscale margin.
+#include "shell/ThemeSettingsDialog.h"
+
+class TrFloatSpinEdit;
+
+class TfPelosettingFrm : public lumo::ThemeSettingsDialog {
+    Q_OBJECT
+public:
+    // The program's one instance, made on first use.
+    static TfPelosettingFrm *instance();
+
+    explicit TfPelosettingFrm(QWidget *parent = nullptr);
+
+    // The rows of the left column (title, subtitle, information, marker table, markers) and of the right
+    // column (marker type, chart, limit, scaling), below the theme and background rows.
+    static QList<lumo::ThemeRow> leftRows();
+    static QList<lumo::ThemeRow> rightRows();
+
+    TrFloatSpinEdit *seAutoScaleMargin = nullptr;
+
+    // The design size, or more when the contents need it.
+    QSize sizeHint() const override;
+
+protected:
+    void loadExtra() override;
+    void storeExtra() override;
+
+private:
+    double m_marginShown = 0; // the margin as the edit showed it when loaded
+};

@@ -1,0 +1,54 @@
+#pragma once
+// What both settings dialogs share: a private copy of the render options, the theme selector, the theme rows
+// bound to the theme the selector shows, and the way values move between them.
+//
+// Every control stores the page into the shown theme of the copy as soon as it changes, so edits of both
+// themes survive switching the selector and reach the options on OK; the copy is refilled by every setOpt,
+// so nothing of a cancelled showing survives.
+#include "render/TRenderOption.h"
+#include "shell/ThemeBinding.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QGridLayout;
+
+namespace lumo {
+
+class ThemeSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The selector := ro's theme in use, the copy := ro, then the page shows the selected theme.
+    void setOpt(const TRenderOption &options);
+    // Stores the page, then hands the copy out; its theme in use is the one selected.
+    void getOpt(TRenderOption &options);
+
+    // The copy being edited.
+    const TRenderOption &editedOptions() const { return ro; }
+    ThemeBinding *binding() const { return m_binding; }
+    // The theme selector: "Black", "White".
+    QComboBox *cbTheme = nullptr;
+
+protected:
+    explicit ThemeSettingsDialog(QWidget *parent);
+
+    // Adds the "Theme" row to grid at row.
+    void addThemeRow(QGridLayout *grid, int row);
+    // Fills the controls from the selected theme of the copy.
+    void loadPage();
+    // Stores the controls into the selected theme of the copy (nothing while the page is being filled).
+    void storePage();
+    // Values a dialog keeps outside the theme rows.
+    virtual void loadExtra() {}
+    virtual void storeExtra() {}
+    void cbThemeChange();
+    // The change handler of every control.
+    void cpMarker1Change();
+    int selectedTheme() const;
+
+    bool bSet = false;
+    TRenderOption ro;
+    ThemeBinding *m_binding = nullptr;
+};
+
+} // namespace lumo
