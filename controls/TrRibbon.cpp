@@ -1,5 +1,6 @@
 #include "controls/TrRibbon.h"
 
+#include "controls/MaximisedChildCaption.h"
 #include "controls/RibbonGlyphs.h"
 #include "controls/RibbonTextDraw.h"
 #include "controls/TrRibbonFileMenu.h"
@@ -53,6 +54,7 @@ TrRibbon::TrRibbon(QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFixedHeight(124);
     m_pageHeight = 124 - m_tabHeight;
+    m_childCaption = new lumo::MaximisedChildCaption(this);
 }
 
 TrRibbon::~TrRibbon()
@@ -187,6 +189,7 @@ void TrRibbon::setShowMDIButton(bool show)
     if (show == m_showMDIButton)
         return;
     m_showMDIButton = show;
+    updateChildCaptions(isVisible());
     layoutTabs();
     update();
 }
@@ -383,8 +386,14 @@ void TrRibbon::setMdiArea(QMdiArea *area)
     update();
 }
 
+void TrRibbon::updateChildCaptions(bool ribbonShown)
+{
+    m_childCaption->setHostShowsButtons(ribbonShown && m_showMDIButton);
+}
+
 void TrRibbon::watchMdiArea()
 {
+    m_childCaption->setArea(m_mdiArea);
     if (!m_mdiArea)
         return;
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
@@ -441,12 +450,16 @@ void TrRibbon::showEvent(QShowEvent *event)
             watchMdiArea();
         }
     }
+    updateChildCaptions(true);
     layoutTabs();
 }
 
 void TrRibbon::hideEvent(QHideEvent *event)
 {
     closePopupPanel();
+    // A minimised window hides its widgets only for the moment; a hidden ribbon gives the buttons back.
+    if (!event->spontaneous())
+        updateChildCaptions(false);
     TrCustomRibbonControl::hideEvent(event);
 }
 

@@ -13,6 +13,9 @@
 #include <QMdiArea>
 class QMdiSubWindow;
 class TrRibbonFileMenu;
+namespace lumo {
+class MaximisedChildCaption;
+}
 class TrRibbonPage;
 
 class TrRibbon : public TrCustomRibbonControl {
@@ -53,7 +56,7 @@ public:
     void setShowMDIButton(bool show);
 
     // The MDI area whose maximised child gets window buttons in the tab row. Found in the window on show when
-    // not set.
+    // not set. While the ribbon shows those buttons, the maximised child shows no caption of its own.
     void setMdiArea(QMdiArea *area);
     QMdiArea *mdiArea() const { return m_mdiArea; }
 
@@ -97,6 +100,7 @@ private:
     void watchMdiArea();
     QMdiSubWindow *activeChild() const;
     bool childMaximized() const;
+    void updateChildCaptions(bool ribbonShown);
     void onFocusChanged(QWidget *old, QWidget *now);
     void pressSpecial(int hit);
     int tabItemOfVisibleIndex(int visibleIndex) const;
@@ -116,6 +120,7 @@ private:
     bool m_collapsed = false;
     bool m_showMDIButton = true;
     QPointer<QMdiArea> m_mdiArea;
+    lumo::MaximisedChildCaption *m_childCaption = nullptr;
 
     lumo::TabRowLayout m_row;
     std::vector<int> m_rowItems; // tab item index of each tab rectangle

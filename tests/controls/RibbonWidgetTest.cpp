@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -322,6 +323,54 @@ TEST_F(RibbonWidget, WindowButtonsOfAMaximisedChild)
     EXPECT_FALSE(ribbon->tabRow().close.isEmpty());
     ribbon->setShowMDIButton(false);
     EXPECT_TRUE(ribbon->tabRow().close.isEmpty());
+}
+
+TEST_F(RibbonWidget, AMaximisedChildShowsOnlyTheRibbonsButtons)
+{
+    build(900, true);
+    QMdiSubWindow *child = mdi->addSubWindow(new QLabel(QStringLiteral("chart")));
+    QMdiSubWindow *plain = mdi->addSubWindow(new QLabel(QStringLiteral("no caption")));
+    plain->setWindowFlags(Qt::FramelessWindowHint);
+    const Qt::WindowFlags ownFlags = child->windowFlags();
+    child->show();
+    plain->show();
+    mdi->setActiveSubWindow(child);
+    settle();
+    // The child's own caption band lies above its widget.
+    auto captionShown = [&] { return child->widget()->geometry().top() > 0; };
+    ASSERT_TRUE(captionShown());
+
+    const struct {
+        const char *step;
+        std::function<void()> run;
+        bool caption;
+    } steps[] = {
+        {"maximised", [&] { child->showMaximized(); }, false},
+        {"restored", [&] { child->showNormal(); }, true},
+        {"maximised again", [&] { child->showMaximized(); }, false},
+        {"the ribbon hidden", [&] { ribbon->hide(); }, true},
+        {"the ribbon shown", [&] { ribbon->show(); }, false},
+        {"the ribbon's buttons off", [&] { ribbon->setShowMDIButton(false); }, true},
+        {"the ribbon's buttons on", [&] { ribbon->setShowMDIButton(true); }, false},
+        {"restored by the ribbon", [&] { click(ribbon, ribbon->tabRow().restore.center()); }, true},
+    };
+    for (const auto &s : steps) {
+        s.run();
+        settle();
+        EXPECT_EQ(captionShown(), s.caption) << s.step;
+        EXPECT_EQ(child->widget()->height() + child->widget()->geometry().top() < child->height(), s.caption)
+            << s.step << ": no frame while maximised under the ribbon's buttons";
+    }
+    EXPECT_EQ(child->windowFlags(), ownFlags) << "the child's own flags come back";
+    EXPECT_TRUE(child->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+
+    // A child without a caption of its own stays so.
+    mdi->setActiveSubWindow(plain);
+    plain->showMaximized();
+    settle();
+    plain->showNormal();
+    settle();
+    EXPECT_TRUE(plain->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 TEST_F(RibbonWidget, RemovingAPageSelectsTheSameIndexAgain)
