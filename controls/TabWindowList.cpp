@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSet>
 
@@ -41,6 +42,8 @@ struct BindingState : QObject {
     using QObject::QObject;
     QMetaObject::Connection click;
     std::function<void(TrNeoTabControlItem *, QMdiSubWindow *)> newTabStep;
+    // The active child whose tab was last brought into view.
+    QPointer<QMdiSubWindow> shownActive;
 };
 
 BindingState *bindingOf(TrNeoTabControl *tabs)
@@ -60,6 +63,19 @@ void connectClick(TrNeoTabControl *tabs, BindingState *state)
         child->show();
         area->setActiveSubWindow(child);
     });
+}
+
+// Selects the active child's tab (index -1 for none) and, when the active child changed since the last time,
+// scrolls the strip so that its tab shows.
+void selectActiveTab(TrNeoTabControl *tabs, QMdiSubWindow *active, int index)
+{
+    tabs->setTabIndex(index);
+    BindingState *state = bindingOf(tabs);
+    if (!state || index < 0 || state->shownActive == active)
+        return;
+    state->shownActive = active;
+    tabs->layoutTabs(); // the rectangles of the tabs as they are now, not as last painted
+    tabs->makeVisible(index);
 }
 
 } // namespace
@@ -154,7 +170,7 @@ void syncWindowList(TrNeoTabControl *tabs, bool force)
         if (state)
             connectClick(tabs, state);
         items->EndUpdate();
-        tabs->setTabIndex(active ? findTabOfForm(tabs, active) : -1);
+        selectActiveTab(tabs, active, active ? findTabOfForm(tabs, active) : -1);
         return;
     }
     if (!active)
@@ -162,7 +178,7 @@ void syncWindowList(TrNeoTabControl *tabs, bool force)
     const int index = findTabOfForm(tabs, active);
     if (index < 0)
         return;
-    tabs->setTabIndex(active->isMinimized() ? -1 : index);
+    selectActiveTab(tabs, active, active->isMinimized() ? -1 : index);
 }
 
 namespace lumo {

@@ -136,6 +136,40 @@ TEST(TabWindowList, ClickingATabShowsItsChildAndTheCrossClosesIt)
     EXPECT_FALSE(f.area->subWindowList().contains(b.data()));
 }
 
+TEST(TabWindowList, TheActiveChildsTabIsScrolledIntoView)
+{
+    Frame f;
+    QList<QMdiSubWindow *> children;
+    for (int i = 0; i < 32; ++i)
+        children << f.addChild(QStringLiteral("w%1.dat").arg(i));
+    settle();
+    ASSERT_EQ(f.tabs->Tabs()->Count(), 32);
+    const TrNeoTabControlDrawingInfo &di = *f.tabs->DrawingInfo();
+    const int left = di.MarginLeft();
+    const int right = f.tabs->width() - di.MarginRight();
+    auto shown = [&](QMdiSubWindow *child) {
+        f.tabs->layoutTabs();
+        const QRect tab = f.tabs->Tabs()->Items(findTabOfForm(f.tabs, child))->fRcDisplay;
+        return tab.left() >= left && tab.left() + tab.width() <= right;
+    };
+    ASSERT_FALSE(shown(children[0]) && shown(children[31])) << "32 tabs do not fit";
+    // Whatever chooses the window (the area itself, a window command), its tab comes into view; the
+    // user's own scrolling of the strip stays until the active window changes again.
+    for (int i : {0, 31, 15, 3, 28}) {
+        f.area->setActiveSubWindow(children[i]);
+        settle();
+        EXPECT_EQ(f.tabs->TabIndex(), i);
+        EXPECT_TRUE(shown(children[i])) << "tab " << i;
+    }
+    f.tabs->setScrollDx(0); // the user scrolls the strip away from the active tab
+    children[5]->hide();
+    settle();
+    EXPECT_EQ(f.tabs->ScrollDx(), 0) << "a change that keeps the active window keeps the user's scrolling";
+    children[28]->close();
+    settle();
+    EXPECT_TRUE(shown(f.area->currentSubWindow())) << "the one activated after a close";
+}
+
 TEST(TabWindowList, ScrollStepBringsAChildInByItsNearOrFarEdge)
 {
     struct Case {
