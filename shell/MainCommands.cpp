@@ -3,6 +3,7 @@
 #include "chart/ChartHost.h"
 #include "chart/MarkerTableEdits.h"
 #include "chart/TfPelochildFrm.h"
+#include "controls/TabWindowList.h"
 #include "controls/TrFloatSpinEdit.h"
 #include "controls/TrRibbon.h"
 #include "controls/TrRibbonControl.h"
@@ -576,6 +577,8 @@ void MainCommands::saveChartAs(TfPelochildFrm *chart, const QString &fn)
     chart->saveToFile(fn);
     if (QFileInfo(fn).suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0)
         chart->setWindowTitle(QFileInfo(fn).fileName());
+    // A new caption is no change of the children that the window list watches: its tab follows only here.
+    syncWindowList(m_main->windowTabs(), true);
 }
 
 void MainCommands::btnSaveClick()

@@ -4,8 +4,10 @@
 
 #include "chart/TfPeloMarker2.h"
 #include "chart/TfPelochildFrm.h"
+#include "controls/TabWindowList.h"
 #include "controls/TrFloatSpinEdit.h"
 #include "controls/TrNeoGrid.h"
+#include "controls/TrNeoTabControl.h"
 #include "controls/TrRibbon.h"
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonPage.h"
@@ -101,6 +103,13 @@ struct CommandsFixture : ::testing::Test {
     }
 
     QAction *action(const char16_t *name) const { return window->actions()->action(name); }
+
+    QString tabCaption(TfPelochildFrm *chart) const
+    {
+        const TrNeoTabControlItem *tab =
+            window->windowTabs()->Tabs()->Items(findTabOfForm(window->windowTabs(), chart));
+        return tab ? tab->Caption() : QString();
+    }
 };
 
 TEST_F(CommandsFixture, AltNumberSelectsTheMarkerAndThePeakButtonsFollowItsState)
@@ -346,6 +355,7 @@ TEST_F(CommandsFixture, RibbonSaveWritesInPlaceAndTheMenuItemsAskForAName)
         EXPECT_EQ(dialogs[0].filter, c.filter);
         EXPECT_TRUE(QFileInfo::exists(*dialogAnswer)) << c.answer;
         EXPECT_EQ(chart->windowTitle(), c.caption);
+        EXPECT_EQ(tabCaption(chart), c.caption) << "the window's tab follows its caption at once";
     }
 
     // A cancelled dialog saves nothing; Ctrl+S offers every format under the full name.
