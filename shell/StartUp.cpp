@@ -114,12 +114,13 @@ int runViewer(int argc, char **argv)
     ::setDpiAwareness(1); // system-DPI aware
     QApplication::setWindowIcon(programIcon());
     TfPeloViewerMainFrm window(paths);
+    // A termination signal closes the window (which saves the configuration) and ends every event loop, also
+    // that of a box that is open; a failed save is told on stderr and in the exit code. Taken before later
+    // starts can see this one, so that a signal sent once the channel answers is never the default death.
+    onTerminationRequest([&window] { QCoreApplication::exit(window.endOnSignal() ? 0 : 1); });
     if (start == Start::First && !listenForLaterStarts(instance, window))
         std::fprintf(stderr, "lumo-viewer: later starts cannot reach this one: %s\n",
                      qUtf8Printable(instance.problem()));
-    // A termination signal closes the window (which saves the configuration) and ends every event loop, also
-    // that of a box that is open; a failed save is told on stderr and in the exit code.
-    onTerminationRequest([&window] { QCoreApplication::exit(window.endOnSignal() ? 0 : 1); });
     window.show();
     if (start == Start::Alone)
         tellWhyAlone(window, whyAlone, !files.isEmpty());

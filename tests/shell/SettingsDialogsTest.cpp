@@ -56,13 +56,6 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void appendText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write(text);
-}
-
 // Chooses a palette colour on a colour button the way a user does: open the palette, click the swatch.
 void pickColor(QWidget *button, int paletteIndex)
 {
