@@ -20,10 +20,10 @@ CaptionMetrics captionMetrics(int smallIconWidth)
     return m;
 }
 
-CaptionLayout captionLayout(const CaptionSpec &spec, const CaptionMetrics &m)
+CaptionLayout captionLayout(const CaptionSpec &shape, const CaptionMetrics &m)
 {
     CaptionLayout l;
-    const int w = spec.size.width();
+    const int w = shape.size.width();
     l.band = QRect(m.frame, m.frame, std::max(0, w - 2 * m.frame), m.band);
     const int top = l.band.top();
 
@@ -35,11 +35,11 @@ CaptionLayout captionLayout(const CaptionSpec &spec, const CaptionMetrics &m)
         right -= m.button;
         return QRect(right, top, m.button, m.band);
     };
-    l.close = takeButton(spec.closeButton);
-    l.max = takeButton(spec.maxButton);
-    l.min = takeButton(spec.minButton);
-    l.help = takeButton(spec.helpButton);
-    l.extra = takeButton(spec.extraCommand);
+    l.close = takeButton(shape.closeButton);
+    l.max = takeButton(shape.maxButton);
+    l.min = takeButton(shape.minButton);
+    l.help = takeButton(shape.helpButton);
+    l.extra = takeButton(shape.extraCommand);
 
     // From the left: icon, the quick-access items between two separators, the chevron.
     int left = l.band.left();
@@ -48,21 +48,21 @@ CaptionLayout captionLayout(const CaptionSpec &spec, const CaptionMetrics &m)
         left += width;
         return r;
     };
-    if (spec.icon)
+    if (shape.icon)
         l.icon = takeLeft(m.iconCell);
     bool anyItem = false;
-    for (const CaptionItemSpec &item : spec.items)
+    for (const CaptionItemSpec &item : shape.items)
         anyItem = anyItem || item.visible;
-    l.items.resize(spec.items.size());
+    l.items.resize(shape.items.size());
     if (anyItem) {
         l.firstSeparator = takeLeft(m.separator);
-        for (std::size_t i = 0; i < spec.items.size(); ++i) {
-            if (spec.items[i].visible)
-                l.items[i] = takeLeft(spec.items[i].width);
+        for (std::size_t i = 0; i < shape.items.size(); ++i) {
+            if (shape.items[i].visible)
+                l.items[i] = takeLeft(shape.items[i].width);
         }
         l.lastSeparator = takeLeft(m.separator);
     }
-    if (spec.chevron)
+    if (shape.chevron)
         l.chevron = takeLeft(m.chevron);
     l.text = QRect(left, top, std::max(0, right - left), m.band);
     return l;
@@ -99,15 +99,15 @@ CaptionHit frameHit(QSize size, const CaptionMetrics &m, QPoint p)
 
 } // namespace
 
-CaptionHit captionHitTest(const CaptionLayout &layout, const CaptionSpec &spec, const CaptionMetrics &m,
+CaptionHit captionHitTest(const CaptionLayout &layout, const CaptionSpec &shape, const CaptionMetrics &m,
                           QPoint p, int *item)
 {
     if (item)
         *item = -1;
-    if (!QRect(QPoint(0, 0), spec.size).contains(p))
+    if (!QRect(QPoint(0, 0), shape.size).contains(p))
         return CaptionHit::Nowhere;
-    if (const CaptionHit edge = frameHit(spec.size, m, p); edge != CaptionHit::Nowhere)
-        return spec.sizeable ? edge : CaptionHit::Border;
+    if (const CaptionHit edge = frameHit(shape.size, m, p); edge != CaptionHit::Nowhere)
+        return shape.sizeable ? edge : CaptionHit::Border;
     if (!layout.band.contains(p))
         return CaptionHit::Client;
     if (layout.close.contains(p))

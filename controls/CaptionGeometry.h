@@ -83,11 +83,11 @@ struct CaptionLayout {
     QRect text; // what is left between the left parts and the buttons
 };
 
-CaptionLayout captionLayout(const CaptionSpec &spec, const CaptionMetrics &m);
+CaptionLayout captionLayout(const CaptionSpec &shape, const CaptionMetrics &m);
 
 // The hit-test kind of point p. item is set to the item's index for a quick-access item, -1 otherwise (also
 // for the extra command, which answers Object as well).
-CaptionHit captionHitTest(const CaptionLayout &layout, const CaptionSpec &spec, const CaptionMetrics &m,
+CaptionHit captionHitTest(const CaptionLayout &layout, const CaptionSpec &shape, const CaptionMetrics &m,
                           QPoint p, int *item = nullptr);
 
 // True for the kinds that move or size the window.

@@ -144,21 +144,21 @@ lumo::CaptionMetrics TrCustomQAT::captionMetrics() const
 
 lumo::CaptionSpec TrCustomQAT::captionSpec() const
 {
-    lumo::CaptionSpec spec;
+    lumo::CaptionSpec shape;
     const lumo::CaptionMetrics m = captionMetrics();
     if (m_sub) {
-        spec.size = m_sub->size();
+        shape.size = m_sub->size();
         const Qt::WindowFlags flags = m_sub->windowFlags();
         const bool custom = flags.testFlag(Qt::CustomizeWindowHint);
-        spec.closeButton =
+        shape.closeButton =
             !custom || flags.testFlag(Qt::WindowSystemMenuHint) || flags.testFlag(Qt::WindowCloseButtonHint);
-        spec.maxButton = !custom || flags.testFlag(Qt::WindowMaximizeButtonHint);
-        spec.minButton = !custom || flags.testFlag(Qt::WindowMinimizeButtonHint);
-        spec.helpButton = flags.testFlag(Qt::WindowContextHelpButtonHint);
-        spec.sizeable = !m_sub->isMaximized() && !flags.testFlag(Qt::MSWindowsFixedSizeDialogHint);
+        shape.maxButton = !custom || flags.testFlag(Qt::WindowMaximizeButtonHint);
+        shape.minButton = !custom || flags.testFlag(Qt::WindowMinimizeButtonHint);
+        shape.helpButton = flags.testFlag(Qt::WindowContextHelpButtonHint);
+        shape.sizeable = !m_sub->isMaximized() && !flags.testFlag(Qt::MSWindowsFixedSizeDialogHint);
     }
-    spec.extraCommand = m_extraCommand && ExtraCommandDraw;
-    spec.chevron = UseQATSetting;
+    shape.extraCommand = m_extraCommand && ExtraCommandDraw;
+    shape.chevron = UseQATSetting;
     for (int i = 0; i < m_items->Count(); ++i) {
         const TrQATItem *item = m_items->Items(i);
         int width = m.smallIcon + m.smallIcon * 3 / 4;
@@ -166,17 +166,17 @@ lumo::CaptionSpec TrCustomQAT::captionSpec() const
             width = m.separator;
         else if (item->ItemType() != qatItem)
             width += m.smallIcon * 3 / 4;
-        spec.items.push_back({width, item->Visible()});
+        shape.items.push_back({width, item->Visible()});
     }
-    return spec;
+    return shape;
 }
 
 lumo::CaptionLayout TrCustomQAT::captionLayoutFor(const QWidget *widget) const
 {
-    lumo::CaptionSpec spec = captionSpec();
+    lumo::CaptionSpec shape = captionSpec();
     if (widget)
-        spec.size = widget->size();
-    return lumo::captionLayout(spec, captionMetrics());
+        shape.size = widget->size();
+    return lumo::captionLayout(shape, captionMetrics());
 }
 
 lumo::CaptionHit TrCustomQAT::hitTest(QPoint pos, int *item) const
@@ -185,9 +185,9 @@ lumo::CaptionHit TrCustomQAT::hitTest(QPoint pos, int *item) const
         *item = -1;
     if (!drawing())
         return lumo::CaptionHit::Nowhere;
-    const lumo::CaptionSpec spec = captionSpec();
+    const lumo::CaptionSpec shape = captionSpec();
     const lumo::CaptionMetrics m = captionMetrics();
-    return lumo::captionHitTest(lumo::captionLayout(spec, m), spec, m, pos, item);
+    return lumo::captionHitTest(lumo::captionLayout(shape, m), shape, m, pos, item);
 }
 
 bool TrCustomQAT::eventFilter(QObject *watched, QEvent *event)

@@ -84,17 +84,17 @@ CaptionHit TrMDIChildGuide::hitOf(QPoint pos) const
     lumo::CaptionMetrics m;
     m.frame = m_sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, m_sub);
     m.band = std::max(0, m_sub->contentsMargins().top() - m.frame);
-    lumo::CaptionSpec spec;
-    spec.size = m_sub->size();
-    spec.sizeable = !m_sub->isMaximized() && !m_sub->isMinimized();
+    lumo::CaptionSpec shape;
+    shape.size = m_sub->size();
+    shape.sizeable = !m_sub->isMaximized() && !m_sub->isMinimized();
     lumo::CaptionLayout layout;
-    layout.band = QRect(m.frame, m.frame, spec.size.width() - 2 * m.frame, m.band);
-    option.rect = QRect(0, 0, spec.size.width(), m_sub->contentsMargins().top());
+    layout.band = QRect(m.frame, m.frame, shape.size.width() - 2 * m.frame, m.band);
+    option.rect = QRect(0, 0, shape.size.width(), m_sub->contentsMargins().top());
     const QStyle::SubControl control =
         m_sub->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, pos, m_sub);
     if (control != QStyle::SC_None && control != QStyle::SC_TitleBarLabel && layout.band.contains(pos))
         return CaptionHit::Object;
-    return lumo::captionHitTest(layout, spec, m, pos);
+    return lumo::captionHitTest(layout, shape, m, pos);
 }
 
 bool TrMDIChildGuide::eventFilter(QObject *watched, QEvent *event)

@@ -67,10 +67,10 @@ ThemeBinding::ThemeBinding(QWidget *owner) : QObject(owner), m_owner(owner)
 {
 }
 
-QWidget *ThemeBinding::createControl(const ThemeControl &spec)
+QWidget *ThemeBinding::createControl(const ThemeControl &description)
 {
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (description.kind) {
     case ThemeControlKind::Color: {
         auto *button = new TColorPickerButton(m_owner);
         connect(button, &TColorPickerButton::OnChange, this, [this, button] { emit edited(button); });
@@ -94,21 +94,21 @@ QWidget *ThemeBinding::createControl(const ThemeControl &spec)
         break;
     }
     case ThemeControlKind::Check: {
-        auto *check = new QCheckBox(QString::fromUtf8(spec.text), m_owner);
+        auto *check = new QCheckBox(QString::fromUtf8(description.text), m_owner);
         connect(check, &QCheckBox::clicked, this, [this, check] { emit edited(check); });
         widget = check;
         break;
     }
     case ThemeControlKind::Choice: {
         auto *combo = new QComboBox(m_owner);
-        combo->addItems(spec.items);
+        combo->addItems(description.items);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { emit edited(combo); });
         widget = combo;
         break;
     }
     }
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    m_bound.append({spec, widget, 0});
+    widget->setObjectName(QString::fromLatin1(description.name));
+    m_bound.append({description, widget, 0});
     return widget;
 }
 
@@ -152,8 +152,8 @@ int ThemeBinding::addRows(QGridLayout *grid, int firstRow, const QList<ThemeRow>
 
 void ThemeBinding::show(Bound &bound, const TRenderOptionTheme &theme)
 {
-    const double value = bound.spec.field.get(theme);
-    switch (bound.spec.kind) {
+    const double value = bound.description.field.get(theme);
+    switch (bound.description.kind) {
     case ThemeControlKind::Color:
         static_cast<TColorPickerButton *>(bound.widget)->setSelectionColor(static_cast<TColor>(value));
         break;
@@ -171,7 +171,7 @@ void ThemeBinding::show(Bound &bound, const TRenderOptionTheme &theme)
         break;
     case ThemeControlKind::Choice: {
         auto *combo = static_cast<QComboBox *>(bound.widget);
-        const int index = static_cast<int>(value) - bound.spec.choiceBase;
+        const int index = static_cast<int>(value) - bound.description.choiceBase;
         combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
         break;
     }
@@ -180,8 +180,8 @@ void ThemeBinding::show(Bound &bound, const TRenderOptionTheme &theme)
 
 void ThemeBinding::take(const Bound &bound, TRenderOptionTheme &theme)
 {
-    const ThemeFieldAccess &field = bound.spec.field;
-    switch (bound.spec.kind) {
+    const ThemeFieldAccess &field = bound.description.field;
+    switch (bound.description.kind) {
     case ThemeControlKind::Color:
         field.set(theme, static_cast<TColorPickerButton *>(bound.widget)->SelectionColor());
         break;
@@ -200,7 +200,7 @@ void ThemeBinding::take(const Bound &bound, TRenderOptionTheme &theme)
     case ThemeControlKind::Choice: {
         const int index = static_cast<QComboBox *>(bound.widget)->currentIndex();
         if (index >= 0)
-            field.set(theme, index + bound.spec.choiceBase);
+            field.set(theme, index + bound.description.choiceBase);
         break;
     }
     }
@@ -221,9 +221,9 @@ void ThemeBinding::store(TRenderOptionTheme &theme) const
 void ThemeBinding::setDefaultColors(const TRenderOptionTheme &theme)
 {
     for (const Bound &bound : m_bound) {
-        if (bound.spec.kind == ThemeControlKind::Color)
+        if (bound.description.kind == ThemeControlKind::Color)
             static_cast<TColorPickerButton *>(bound.widget)
-                ->setDefaultColor(static_cast<TColor>(bound.spec.field.get(theme)));
+                ->setDefaultColor(static_cast<TColor>(bound.description.field.get(theme)));
     }
 }
 

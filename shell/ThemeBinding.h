@@ -37,12 +37,12 @@ signals:
 
 private:
     struct Bound {
-        ThemeControl spec;
+        ThemeControl description;
         QWidget *widget = nullptr;
         double loaded = 0; // ratios: the value shown right after load()
     };
 
-    QWidget *createControl(const ThemeControl &spec);
+    QWidget *createControl(const ThemeControl &description);
     static void show(Bound &bound, const TRenderOptionTheme &theme);
     static void take(const Bound &bound, TRenderOptionTheme &theme);
 

@@ -10,18 +10,18 @@ namespace {
 
 lumo::CaptionSpec plainSpec()
 {
-    lumo::CaptionSpec spec;
-    spec.size = QSize(400, 300);
-    return spec;
+    lumo::CaptionSpec shape;
+    shape.size = QSize(400, 300);
+    return shape;
 }
 
 // Two items and one hidden between them, and the extra command.
 lumo::CaptionSpec richSpec()
 {
-    lumo::CaptionSpec spec = plainSpec();
-    spec.items = {{28, true}, {28, false}, {28, true}};
-    spec.extraCommand = true;
-    return spec;
+    lumo::CaptionSpec shape = plainSpec();
+    shape.items = {{28, true}, {28, false}, {28, true}};
+    shape.extraCommand = true;
+    return shape;
 }
 
 struct HitCase {
@@ -31,13 +31,13 @@ struct HitCase {
     int item;
 };
 
-void expectHits(const lumo::CaptionSpec &spec, std::initializer_list<HitCase> cases)
+void expectHits(const lumo::CaptionSpec &shape, std::initializer_list<HitCase> cases)
 {
     const lumo::CaptionMetrics m = lumo::captionMetrics(16);
-    const lumo::CaptionLayout layout = lumo::captionLayout(spec, m);
+    const lumo::CaptionLayout layout = lumo::captionLayout(shape, m);
     for (const HitCase &c : cases) {
         int item = 99;
-        EXPECT_EQ(lumo::captionHitTest(layout, spec, m, c.p, &item), c.hit) << c.what;
+        EXPECT_EQ(lumo::captionHitTest(layout, shape, m, c.p, &item), c.hit) << c.what;
         EXPECT_EQ(item, c.item) << c.what;
     }
 }
@@ -77,12 +77,12 @@ TEST(CaptionGeometry, ButtonsFromTheRightIconAndItemsFromTheLeft)
 
 TEST(CaptionGeometry, ButtonsAFormDoesNotAllowAreLeftOut)
 {
-    lumo::CaptionSpec spec = plainSpec();
-    spec.minButton = false;
-    spec.maxButton = false;
-    spec.helpButton = true;
-    spec.icon = false;
-    const lumo::CaptionLayout l = lumo::captionLayout(spec, lumo::captionMetrics(16));
+    lumo::CaptionSpec shape = plainSpec();
+    shape.minButton = false;
+    shape.maxButton = false;
+    shape.helpButton = true;
+    shape.icon = false;
+    const lumo::CaptionLayout l = lumo::captionLayout(shape, lumo::captionMetrics(16));
     EXPECT_TRUE(l.min.isEmpty());
     EXPECT_TRUE(l.max.isEmpty());
     EXPECT_EQ(l.help, QRect(316, 4, 40, 26));
@@ -130,11 +130,11 @@ TEST(CaptionGeometry, ItemsAndTheExtraCommandAnswerObject)
 
 TEST(CaptionGeometry, AFrameThatCannotBeSizedIsOnlyABorder)
 {
-    lumo::CaptionSpec spec = plainSpec();
-    spec.sizeable = false;
-    expectHits(spec, {
-                         {"left", {1, 150}, CaptionHit::Border, -1},
-                         {"corner", {1, 1}, CaptionHit::Border, -1},
-                         {"caption stays", {200, 15}, CaptionHit::Caption, -1},
-                     });
+    lumo::CaptionSpec shape = plainSpec();
+    shape.sizeable = false;
+    expectHits(shape, {
+                          {"left", {1, 150}, CaptionHit::Border, -1},
+                          {"corner", {1, 1}, CaptionHit::Border, -1},
+                          {"caption stays", {200, 15}, CaptionHit::Caption, -1},
+                      });
 }

@@ -186,10 +186,10 @@ TEST_F(ComparisonTest, EachOverlayHasItsThemeColourInBothThemes)
         SCOPED_TRACE(int(theme));
         ro.themeSet = theme;
         ro.current = &ro.theme[theme];
-        SweepSpec spec;
-        spec.count = 20000;
-        spec.sample = [](int i) { return i % 2 ? -53.0f : -57.0f; };
-        TLVFile lv = makeMeasurement(spec);
+        SweepSpec setup;
+        setup.count = 20000;
+        setup.sample = [](int i) { return i % 2 ? -53.0f : -57.0f; };
+        TLVFile lv = makeMeasurement(setup);
         st.init();
         st.drawType = lvrtRL;
         // Overlay k swings in its own band, 12 dB apart, so the bands never meet.
@@ -215,10 +215,10 @@ TEST_F(ComparisonTest, EachOverlayHasItsThemeColourInBothThemes)
 TEST_F(ComparisonTest, DifferenceIsDrawnAgainstItsOwnScale)
 {
     // Main flat at -40 dB; the other visit reads 4 dB lower around 42 m: main minus it is +4 dB there.
-    SweepSpec spec;
-    spec.count = 1001;
-    spec.sample = [](int) { return -40.0f; };
-    TLVFile lv = makeMeasurement(spec);
+    SweepSpec setup;
+    setup.count = 1001;
+    setup.sample = [](int) { return -40.0f; };
+    TLVFile lv = makeMeasurement(setup);
     lumo::Sweep visit = lumo::sweepFromMeasurement(lv);
     for (std::size_t i = 0; i < visit.size(); ++i)
         if (std::abs(visit.positions[i] - 42) <= 2)

@@ -274,7 +274,7 @@ TEST_F(RenderTest, MarkerTableReadingsAreNeverCut)
     const QSize sizes[] = {{734, 453}, {1347, 716}, {850, 400}};
     struct Sweep {
         const char *name;
-        SweepSpec spec;
+        SweepSpec setup;
         TLVRenderType type;
     };
     SweepSpec distance;
@@ -290,8 +290,8 @@ TEST_F(RenderTest, MarkerTableReadingsAreNeverCut)
     for (const Sweep &sweep : sweeps) {
         for (const QSize size : sizes) {
             SCOPED_TRACE(testing::Message() << sweep.name << " " << size.width() << "x" << size.height());
-            TLVFile lv = makeMeasurement(sweep.spec);
-            const float low = sweep.spec.dtfType == 1 ? 1000.0f : 0.0f;
+            TLVFile lv = makeMeasurement(sweep.setup);
+            const float low = sweep.setup.dtfType == 1 ? 1000.0f : 0.0f;
             setMarker(lv, 1, 0, low + 512.25f);
             setMarker(lv, 3, 1, low + 999.75f, 1);
             setMarker(lv, 14, 0, low + 10.5f);
@@ -312,7 +312,7 @@ TEST_F(RenderTest, MarkerTableReadingsAreNeverCut)
                 1, roundEven(theme().markerTable.size *
                              lumo::effectiveScale(1.0, size.width(), size.height(), true, 850, 400)));
             const lumo::MarkerTableFit fit = lumo::fitMarkerTable(
-                lumo::rectShrunk(render.markerTable, 4), sweep.spec.dtfType == 1, nominal,
+                lumo::rectShrunk(render.markerTable, 4), sweep.setup.dtfType == 1, nominal,
                 [&](int points) { return lumo::measureTableTexts(canvas, points, rows, headers); });
             EXPECT_LE(fit.points, nominal);
             EXPECT_GE(fit.points, lumo::markerTableMinPoints(nominal));
