@@ -28,8 +28,8 @@ TrCustomQAT::~TrCustomQAT()
 {
     // The owner usually goes with its sub-window, which is then being destroyed: only unhook. The style dies
     // with the bar, and the sub-window falls back to the application's style.
-    if (m_sub)
-        m_sub->removeEventFilter(this);
+    if (QObject *sub = m_subObject.data())
+        sub->removeEventFilter(this);
 }
 
 void TrCustomQAT::setActivate(bool v)
@@ -83,6 +83,7 @@ void TrCustomQAT::attach()
         return;
     detach();
     m_sub = sub;
+    m_subObject = sub;
     sub->installEventFilter(this);
     sub->setStyle(m_style); // the sub-window recomputes its margins and regions at once
     invalidate();
@@ -90,11 +91,15 @@ void TrCustomQAT::attach()
 
 void TrCustomQAT::detach()
 {
-    if (!m_sub)
+    QObject *object = m_subObject.data();
+    m_subObject = nullptr;
+    if (!object)
         return;
-    QMdiSubWindow *sub = m_sub;
+    object->removeEventFilter(this);
+    auto *sub = qobject_cast<QMdiSubWindow *>(object);
     m_sub = nullptr;
-    sub->removeEventFilter(this);
+    if (!sub)
+        return;
     if (sub->style() == m_style)
         sub->setStyle(nullptr);
     sub->update();
@@ -200,7 +205,12 @@ bool TrCustomQAT::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == m_sub && m_sub) {
+    // Children removed while the sub-window is being destroyed send events to a sub-window that is no longer
+    // one; they never concern the bar, so they pass before the sub-window is looked at.
+    if (event->type() == QEvent::ChildRemoved)
+        return false;
+    // A sub-window in the middle of its destruction is no longer one: it is neither cast nor drawn.
+    if (watched == m_subObject && qobject_cast<QMdiSubWindow *>(watched)) {
         if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowStateChange)
             invalidate();
         // A snap guide restarting the sub-window's own move sends its press straight through (TrMDIChildGuide

@@ -86,6 +86,7 @@ private:
 
     QPointer<QWidget> m_owner;
     QPointer<QMdiSubWindow> m_sub;
+    QPointer<QObject> m_subObject; // the same, compared and released without a cast
     lumo::CaptionStyle *m_style = nullptr;
     TrQATCollection *m_items = nullptr;
     QPointer<lumo::ImageList> m_imageList;

@@ -44,6 +44,7 @@ void TrMDIChildGuide::attach()
         return;
     detach();
     m_sub = sub;
+    m_subObject = sub;
     if (sub) {
         sub->installEventFilter(this);
         subWindowAttached();
@@ -52,9 +53,11 @@ void TrMDIChildGuide::attach()
 
 void TrMDIChildGuide::detach()
 {
-    if (m_sub)
-        m_sub->removeEventFilter(this);
+    // Through its QObject: the sub-window may be in the middle of its destruction.
+    if (QObject *sub = m_subObject.data())
+        sub->removeEventFilter(this);
     m_sub = nullptr;
+    m_subObject = nullptr;
     m_leftDown = false;
     m_dragging = false;
 }
@@ -97,6 +100,20 @@ CaptionHit TrMDIChildGuide::hitOf(QPoint pos) const
     return lumo::captionHitTest(layout, shape, m, pos);
 }
 
+static bool isGuideEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::WindowStateChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TrMDIChildGuide::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_owner) {
@@ -104,7 +121,11 @@ bool TrMDIChildGuide::eventFilter(QObject *watched, QEvent *event)
             attach();
         return false;
     }
-    if (watched != m_sub || !m_sub || bInWork)
+    // Only pointer and window-state events concern the guide. Anything else is let through before the
+    // sub-window is looked at: children removed while it is being destroyed send events to a sub-window that
+    // is no longer one.
+    if (!isGuideEvent(event->type()) || watched != m_subObject || !qobject_cast<QMdiSubWindow *>(watched) ||
+        bInWork)
         return false;
     return subWindowEvent(event);
 }

@@ -84,6 +84,7 @@ private:
 
     QPointer<QWidget> m_owner;
     QPointer<QMdiSubWindow> m_sub;
+    QPointer<QObject> m_subObject; // the same, compared and released without a cast
     bool m_activate = true;
     bool m_leftDown = false;
     bool m_dragging = false;
