@@ -4,13 +4,16 @@
 #include "chart/MarkerTableEdits.h"
 #include "chart/OverlayReadings.h"
 #include "chart/TfPelochildFrm.h"
+#include "controls/GridTextFont.h"
 #include "controls/ImageList.h"
 #include "controls/ListGridLook.h"
 #include "controls/TrNeoGrid.h"
+#include "controls/WindowButtons.h"
 #include "measurement/TLVFile.h"
 
 #include <QChildEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +22,15 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRows = 15;
 constexpr int kIconSize = 32;
 constexpr int kColumnWidths[] = {kIconSize + 12, kIconSize + 12, kIconSize + 12, 70, 78, 40, 48, 40};
+// Room a header cell keeps beside its text (the cell's inner margin and its border).
+constexpr int kHeaderMargin = 10;
 
 const QString kPeakTexts[] = {QStringLiteral("\u2190"), QStringLiteral("Peak"), QStringLiteral("\u2192")};
 
@@ -52,6 +59,7 @@ TfPeloMarker2::TfPeloMarker2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::W
 {
     setObjectName(QStringLiteral("fPeloMarker2"));
     setWindowTitle(QStringLiteral("Marker"));
+    lumo::keepCloseButtonOnly(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(QFont(QStringLiteral("Segoe UI"), 8));
 
@@ -143,8 +151,18 @@ void TfPeloMarker2::setupGrid()
             g.setCellText(colPeakPrev + i, r, kPeakTexts[i]);
         }
     }
-    for (int c = 0; c < 8; ++c)
-        g.setColWidth(c, kColumnWidths[c]);
+    // A header is never cut: its column is at least as wide as its text (the position column as its wider
+    // text for either sweep kind).
+    const QFontMetrics fm(lumo::gridTextFont(g));
+    auto fits = [&fm](const QString &text) { return fm.horizontalAdvance(text) + kHeaderMargin; };
+    for (int c = 0; c < 8; ++c) {
+        int width = kColumnWidths[c];
+        if (c < 5)
+            width = std::max(width, fits(headers[c]));
+        if (c == colPosition)
+            width = std::max(width, fits(QStringLiteral("Distance(m)")));
+        g.setColWidth(c, width);
+    }
     g.endUpdate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "chart/ChartAccess.h"
 #include "chart/DialogPlacement.h"
+#include "controls/WindowButtons.h"
 
 #include "controls/TrFloatSpinEdit.h"
 
@@ -44,7 +45,7 @@ TfPeloScaleFrm *TfPeloScaleFrm::instance()
 TfPeloScaleFrm::TfPeloScaleFrm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Scale"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lumo::keepCloseButtonOnly(this);
     // Reference levels may be negative (return loss); scales may not.
     seVSWRref = newSpinEdit(this, -kMaxValue, kMaxValue);
     seVSWRScale = newSpinEdit(this, 0, kMaxValue);

@@ -8,6 +8,7 @@
 #include "chart/TfPeloScaleFrm.h"
 #include "chart/TfPelotitlefrm.h"
 #include "controls/TSideToolbar.h"
+#include "controls/WindowButtons.h"
 #include "render/Autoscale.h"
 
 #include <QCheckBox>
@@ -123,6 +124,7 @@ void TfPelochildFrm::PrintImage()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
+    lumo::keepCloseButtonOnly(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     printChart(printer);

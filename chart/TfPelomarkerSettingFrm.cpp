@@ -2,6 +2,7 @@
 
 #include "chart/ChartAccess.h"
 #include "chart/DialogPlacement.h"
+#include "controls/WindowButtons.h"
 
 #include "controls/TrFloatSpinEdit.h"
 
@@ -18,7 +19,7 @@ TfPelomarkerSettingFrm *TfPelomarkerSettingFrm::instance()
 TfPelomarkerSettingFrm::TfPelomarkerSettingFrm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Marker"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lumo::keepCloseButtonOnly(this);
     lblVal = new QLabel(QStringLiteral("Freq"), this);
     seVal = new TrFloatSpinEdit(this);
     seVal->setIncrement(0.5);

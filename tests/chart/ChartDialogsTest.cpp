@@ -1,11 +1,14 @@
 // The chart window's dialogs on their own: the marker setting dialog's range and reference list, the scale
 // dialog's bounds and the title dialog's length limit.
 #include "MeasurementBuilder.h"
+#include "TypeText.h"
 
 #include "chart/TfPeloScaleFrm.h"
 #include "chart/TfPelomarkerSettingFrm.h"
 #include "chart/TfPelotitlefrm.h"
+#include "chart/TitleFieldValidator.h"
 #include "controls/TrFloatSpinEdit.h"
+#include "controls/WindowButtons.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -110,12 +113,88 @@ TEST(ScaleDialog, ReferenceLevelsMayBeNegativeScalesMayNot)
     EXPECT_TRUE(out.markerTableDraw);
 }
 
-TEST(TitleDialog, TextsAreLimitedTo32Characters)
+TEST(TitleDialog, TextsAreLimitedTo32CharactersAndTheFileField)
+{
+    const QString hangul(1, QChar(0xD55C));                      // three bytes in UTF-8
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x93\xA1"); // four bytes, a surrogate pair
+    struct Case {
+        const char *name;
+        QString before; // set from code
+        int cursor;     // -1: at the end
+        QString typed;
+        bool paste;
+        QString want;
+        int wantCursor;
+    };
+    const Case cases[] = {
+        {"32 characters at most", {}, -1, QString(40, 'x'), false, QString(32, 'x'), 32},
+        {"30 Hangul syllables typed: 21 fill 63 of 64 bytes",
+         {},
+         -1,
+         hangul.repeated(30),
+         false,
+         hangul.repeated(21),
+         21},
+        {"pasted: what fits is kept", {}, -1, hangul.repeated(40), true, hangul.repeated(21), 21},
+        {"ASCII after Hangul up to the last byte", hangul.repeated(20), -1, QStringLiteral("abcdef"), false,
+         hangul.repeated(20) + QStringLiteral("abcd"), 24},
+        {"a full field refuses a character typed in the middle", hangul.repeated(21) + QStringLiteral("a"), 5,
+         QStringLiteral("x"), false, hangul.repeated(21) + QStringLiteral("a"), 5},
+        {"a paste into the middle keeps what fits", hangul.repeated(18), 5, QStringLiteral("bcdefghijklm"),
+         true, hangul.repeated(5) + QStringLiteral("bcdefghijk") + hangul.repeated(13), 15},
+        {"characters outside the basic plane are never split", hangul.repeated(20), -1,
+         QStringLiteral("a") + emoji, true, hangul.repeated(20) + QStringLiteral("a"), 21},
+        {"a text set from code is cut at its end",
+         hangul.repeated(20) + QStringLiteral("abcdef"),
+         -1,
+         {},
+         false,
+         hangul.repeated(20) + QStringLiteral("abcd"),
+         24},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TfPelotitlefrm dialog;
+        for (QLineEdit *edit : {dialog.edTitle, dialog.edSubtitle}) {
+            edit->setText(c.before);
+            if (c.cursor >= 0)
+                edit->setCursorPosition(c.cursor);
+            if (c.paste)
+                edit->insert(c.typed);
+            else
+                typeText(edit, c.typed);
+            EXPECT_EQ(edit->text(), c.want);
+            EXPECT_EQ(edit->cursorPosition(), c.wantCursor);
+            EXPECT_LE(lumo::titleFieldBytes(edit->text()), 64);
+        }
+    }
+}
+
+TEST(TitleDialog, CaptionLengthAndATypicalSubtitleShownWhole)
 {
     TfPelotitlefrm dialog;
-    dialog.edTitle->setFocus();
-    dialog.edTitle->insert(QString(40, QChar(0xD55C))); // Hangul syllables, typed
-    EXPECT_EQ(dialog.edTitle->text().size(), 32);
     EXPECT_EQ(dialog.edSubtitle->maxLength(), 32);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Title 편집"));
+    dialog.show();
+    for (const QString &text :
+         {QStringLiteral("Sector 12 North - Feeder A 1900M"),
+          QStringLiteral("Site 7 / Antenna 3 / Band 2 west"), QString(21, QChar(0xD55C))}) {
+        SCOPED_TRACE(text.toStdString());
+        dialog.edSubtitle->setText(text); // the cursor at the end: the edit scrolls if the text is wider
+        QLineEdit *edit = dialog.edSubtitle;
+        const int middle = edit->height() / 2;
+        EXPECT_EQ(edit->cursorPositionAt(QPoint(edit->contentsRect().left() + 4, middle)), 0)
+            << "the first character is still in view";
+        EXPECT_EQ(edit->cursorPositionAt(QPoint(edit->contentsRect().right() - 2, middle)), text.size())
+            << "and so is the end";
+    }
+}
+
+TEST(ChartDialogs, HaveACloseButtonOnly)
+{
+    TfPelotitlefrm title;
+    TfPeloScaleFrm scale;
+    TfPelomarkerSettingFrm marker;
+    for (const QDialog *dialog : std::initializer_list<const QDialog *>{&title, &scale, &marker})
+        EXPECT_TRUE(lumo::hasCloseButtonOnly(dialog)) << dialog->windowTitle().toStdString();
 }

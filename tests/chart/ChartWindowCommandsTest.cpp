@@ -1,6 +1,7 @@
 // The chart window's commands: marker type switching and its dialog, peak searches, autoscale, the scale
 // and title dialogs, saving in each format, printing, and its life in the MDI area.
 #include "ChartFixture.h"
+#include "TypeText.h"
 
 #include "chart/ChartAccess.h"
 #include "chart/OpenedFileList.h"
@@ -359,6 +360,34 @@ TEST_F(ChartCommands, TitleDialogEditsTitleAndSubtitle)
     EXPECT_EQ(shown, QStringLiteral("Feeder A"));
     EXPECT_EQ(lumo::titleOf(*w.lvFile), QString(32, 'x')) << "32 characters at most";
     EXPECT_EQ(lumo::subTitleOf(*w.lvFile), QStringLiteral("Sektor Nord"));
+}
+
+TEST_F(ChartCommands, TitlesAreSavedAsTheDialogShowsThem)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101)));
+    QString title;
+    QString subTitle;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TfPelotitlefrm *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->edTitle->clear();
+        typeText(dialog->edTitle, QString(30, QChar(0xAC00)));
+        dialog->edSubtitle->clear();
+        typeText(dialog->edSubtitle, QStringLiteral("Sektor ") + QString(30, QChar(0x00E9)));
+        title = dialog->edTitle->text();
+        subTitle = dialog->edSubtitle->text();
+        dialog->accept();
+    });
+    w.btnTitleClick();
+    const QString saved = dir.filePath("titled.dat");
+    ASSERT_TRUE(w.saveToFile(saved));
+    TLVFile reloaded;
+    ASSERT_TRUE(reloaded.loadFromFile(saved.toStdString()));
+    EXPECT_EQ(lumo::titleOf(reloaded), title);
+    EXPECT_EQ(lumo::subTitleOf(reloaded), subTitle);
+    EXPECT_EQ(lumo::titleOf(*w.lvFile), title);
+    EXPECT_EQ(title.size(), 21);
+    EXPECT_EQ(subTitle.size(), 32);
 }
 
 TEST_F(ChartCommands, SavesByExtension)

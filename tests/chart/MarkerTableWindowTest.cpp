@@ -5,9 +5,11 @@
 #include "chart/ChartAccess.h"
 #include "chart/MarkerTableEdits.h"
 #include "chart/TfPeloMarker2.h"
+#include "controls/GridTextFont.h"
 #include "controls/TrInplaceComboBox.h"
 #include "controls/TrInplaceEdit.h"
 #include "controls/TrNeoGrid.h"
+#include "controls/WindowButtons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -182,6 +184,22 @@ TEST_F(MarkerTableWindow, ShowValsFillsTheRowsFromTheChart)
         EXPECT_EQ(grid().cellEnabled(3, r.row), r.referenceEnabled) << r.row;
         EXPECT_EQ(cell(3, r.row), r.reference) << r.row;
         EXPECT_EQ(cell(4, r.row), r.position) << r.row;
+    }
+}
+
+TEST_F(MarkerTableWindow, HeadersAreNeverCutAndTheWindowHasOnlyACloseButton)
+{
+    EXPECT_TRUE(lumo::hasCloseButtonOnly(table));
+    TfPelochildFrm &w = open(distanceSweep({{1, 0, 12.5f}}));
+    showTable(w);
+    const QFontMetrics fm(lumo::gridTextFont(grid()));
+    for (const QString &position : {QStringLiteral("Frequency(MHz)"), QStringLiteral("Distance(m)")}) {
+        grid().setCellText(TfPeloMarker2::colPosition, 0, position);
+        for (int c = 0; c <= TfPeloMarker2::colPeakPrev; ++c) {
+            const QString header = cell(c, 0);
+            const QRect r = grid().cellRect(c, 0);
+            EXPECT_GE(r.width(), fm.horizontalAdvance(header) + 4) << header.toStdString();
+        }
     }
 }
 
