@@ -2,11 +2,16 @@
 
 #include "controls/ControlColor.h"
 #include "controls/ImageList.h"
+#include "controls/SideToolbarFit.h"
 #include "platform/SymbolGlyphs.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QPolygonF>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -389,7 +394,7 @@ void TCustomSideToolbar::layoutItems()
 {
     const TSideToolbarDrawingInfo &di = *m_drawingInfo;
     const bool vertical = di.isVertical();
-    const int slot = vertical ? di.ItemHeight() : di.ItemWidth();
+    const int natural = vertical ? di.ItemHeight() : di.ItemWidth();
     const int length = vertical ? height() : width();
 
     QList<int> visible;
@@ -429,9 +434,23 @@ void TCustomSideToolbar::layoutItems()
     }
     const bool secondAtEnd = !firstAtEnd;
 
+    // Items that do not fit at their natural size share the bar; when even that leaves them too small, the
+    // bar scrolls through all of them, the group at the start first.
+    const lumo::SideToolbarFit fit = lumo::fitSideToolbar(int(visible.size()), natural, length);
+    const int slot = fit.slot;
+    m_slot = slot;
+    m_scrollMax = fit.scrollMax;
+    m_scroll = std::clamp(m_scroll, 0, m_scrollMax);
     auto slotRect = [&](int from) {
         return vertical ? QRect(0, from, width(), slot) : QRect(from, 0, slot, height());
     };
+    if (m_scrollMax > 0) {
+        const QList<int> ordered = firstAtEnd ? second + first : first + second;
+        for (int k = 0; k < ordered.size(); ++k)
+            m_items->Items(ordered[k])->m_rect = slotRect(k * slot - m_scroll);
+        m_freeRect = QRect();
+        return;
+    }
 
     // First group: every item, one slot after the other from its anchor.
     const int n1 = int(first.size());
@@ -475,6 +494,8 @@ void TCustomSideToolbar::layoutItems()
 
 int TCustomSideToolbar::itemAtPoint(const QPoint &pt, bool clickable) const
 {
+    if (scrollBandAt(pt) != 0)
+        return -1; // the arrow band covers the item's edge
     for (int i = 0; i < m_items->Count(); ++i) {
         const TSideToolbarItem *item = m_items->Items(i);
         if (!item->m_visible || !item->m_rect.contains(pt))
@@ -497,6 +518,85 @@ void TCustomSideToolbar::paintEvent(QPaintEvent *)
         if (!m_items->Items(i)->m_rect.isEmpty())
             drawItem(p, i);
     }
+    drawScrollBands(p);
+}
+
+QRect TCustomSideToolbar::scrollBand(int direction) const
+{
+    const bool vertical = m_drawingInfo->isVertical();
+    const int length = vertical ? height() : width();
+    const int band = std::max(10, m_slot / 3);
+    const int from = direction < 0 ? 0 : length - band;
+    return vertical ? QRect(0, from, width(), band) : QRect(from, 0, band, height());
+}
+
+int TCustomSideToolbar::scrollBandAt(const QPoint &pt) const
+{
+    if (m_scrollMax <= 0)
+        return 0;
+    if (m_scroll > 0 && scrollBand(-1).contains(pt))
+        return -1;
+    if (m_scroll < m_scrollMax && scrollBand(1).contains(pt))
+        return 1;
+    return 0;
+}
+
+void TCustomSideToolbar::drawScrollBands(QPainter &p)
+{
+    if (m_scrollMax <= 0)
+        return;
+    const bool vertical = m_drawingInfo->isVertical();
+    for (int direction : {-1, 1}) {
+        if ((direction < 0 && m_scroll <= 0) || (direction > 0 && m_scroll >= m_scrollMax))
+            continue;
+        const QRect band = scrollBand(direction);
+        p.fillRect(band, m_color);
+        // A small arrow pointing the way the items scroll in.
+        const QPointF c = QRectF(band).center();
+        const double a = std::min(band.width(), band.height()) * 0.3;
+        QPolygonF arrow;
+        if (vertical)
+            arrow << QPointF(c.x() - 2 * a, c.y() - direction * a)
+                  << QPointF(c.x() + 2 * a, c.y() - direction * a) << QPointF(c.x(), c.y() + direction * a);
+        else
+            arrow << QPointF(c.x() - direction * a, c.y() - 2 * a)
+                  << QPointF(c.x() - direction * a, c.y() + 2 * a) << QPointF(c.x() + direction * a, c.y());
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_drawingInfo->SymbolFontColor());
+        p.drawPolygon(arrow);
+        p.restore();
+    }
+}
+
+void TCustomSideToolbar::setScrollPosition(int pixels)
+{
+    layoutItems();
+    const int scroll = std::clamp(pixels, 0, m_scrollMax);
+    if (scroll == m_scroll)
+        return;
+    m_scroll = scroll;
+    layoutItems();
+    setHotIndex(underMouse() ? itemAtPoint(mapFromGlobal(QCursor::pos()), true) : -1);
+    update();
+}
+
+void TCustomSideToolbar::wheelEvent(QWheelEvent *event)
+{
+    layoutItems();
+    if (m_scrollMax <= 0) {
+        event->ignore();
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    m_wheelRemainder += delta.y() != 0 ? delta.y() : delta.x();
+    // One notch (120) scrolls one item.
+    const int notches = m_wheelRemainder / 120;
+    m_wheelRemainder -= notches * 120;
+    if (notches != 0)
+        setScrollPosition(m_scroll - notches * m_slot);
+    event->accept();
 }
 
 void TCustomSideToolbar::drawItem(QPainter &p, int index)
@@ -620,6 +720,13 @@ void TCustomSideToolbar::leaveEvent(QEvent *event)
 
 void TCustomSideToolbar::mousePressEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::LeftButton) {
+        if (const int direction = scrollBandAt(event->position().toPoint())) {
+            m_downIndex = -1;
+            setScrollPosition(m_scroll + direction * m_slot);
+            return;
+        }
+    }
     if (event->button() == Qt::LeftButton)
         m_downIndex = itemAtPoint(event->position().toPoint(), true);
     QWidget::mousePressEvent(event);
@@ -663,7 +770,8 @@ void TCustomSideToolbar::mouseReleaseEvent(QMouseEvent *event)
 void TCustomSideToolbar::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        if (m_expandable && itemAtPoint(event->position().toPoint(), false) < 0)
+        const QPoint pt = event->position().toPoint();
+        if (m_expandable && scrollBandAt(pt) == 0 && itemAtPoint(pt, false) < 0)
             setExpanded(!m_expanded);
         emit OnDblClick(this);
     }

@@ -196,6 +196,12 @@ public:
     Q_INVOKABLE void changeScale(int newDpi, int oldDpi);
     // The first visible item under the point; with `clickable`, only enabled items that are not labels.
     int itemAtPoint(const QPoint &pt, bool clickable) const;
+    // Items that do not fit the bar at their natural size share it, down to two thirds of that size; below
+    // it the bar scrolls (wheel, or a press on the arrow band at either end). How far it is scrolled, and
+    // how far it can be (0: every item shows).
+    int ScrollPosition() const { return m_scroll; }
+    int ScrollMax() const { return m_scrollMax; }
+    void setScrollPosition(int pixels);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -215,6 +221,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     friend class TSideToolbarItems;
@@ -225,6 +232,10 @@ private:
     void setHotIndex(int index);
     void applyOrientation();
     void applyExpandedWidth();
+    // -1 / +1 when pt lies on the arrow band that scrolls towards the start / the end, else 0.
+    int scrollBandAt(const QPoint &pt) const;
+    QRect scrollBand(int direction) const;
+    void drawScrollBands(QPainter &p);
 
     TSideToolbarDrawingInfo *m_drawingInfo;
     TSideToolbarItems *m_items;
@@ -236,6 +247,10 @@ private:
     int m_hotIndex = -1;
     int m_downIndex = -1;
     bool m_settingWidth = false;
+    int m_slot = 0;
+    int m_scroll = 0;
+    int m_scrollMax = 0;
+    int m_wheelRemainder = 0;
 };
 
 class TSideToolbar : public TCustomSideToolbar {

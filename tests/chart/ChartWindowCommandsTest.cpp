@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace lumo::test;
 
 namespace {
@@ -140,6 +142,41 @@ TEST_F(ChartCommands, MarkerPagesStayWithinTheirRange)
     w.stbMenu->setExpanded(false);
     w.stbMenuDblClick();
     EXPECT_TRUE(w.toolbarItem(TfPelochildFrm::tiMarkerFirst)->TextSymbol().isEmpty());
+}
+
+TEST_F(ChartCommands, EveryToolbarItemOfAPageCanBeReachedAtEverySize)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101)));
+    const QSize sizes[] = {{782, 453}, {600, 300}, {400, 160}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        w.resize(size);
+        for (int k : {-1, 1}) { // the marker list, then the commands of marker 1
+            w.updateMarkerMenu(k);
+            TSideToolbar *bar = w.stbMenu;
+            bar->grab();
+            // Every visible item lies wholly inside the bar at some scroll position.
+            std::set<int> reached;
+            for (int scroll = 0;; scroll += 4) {
+                bar->setScrollPosition(scroll);
+                for (int i = 0; i < bar->Toolbar()->Count(); ++i) {
+                    const QRect r = bar->Toolbar()->Items(i)->Rect();
+                    if (bar->Toolbar()->Items(i)->Visible() && !r.isEmpty() && bar->rect().contains(r))
+                        reached.insert(i);
+                }
+                if (scroll >= bar->ScrollMax())
+                    break;
+            }
+            int visible = 0;
+            for (int i = 0; i < bar->Toolbar()->Count(); ++i)
+                visible += bar->Toolbar()->Items(i)->Visible() ? 1 : 0;
+            EXPECT_EQ(int(reached.size()), visible) << "page " << k;
+            if (size.height() >= 453) {
+                EXPECT_EQ(bar->ScrollMax(), 0) << "the default size shows the whole page at once";
+            }
+            bar->setScrollPosition(0);
+        }
+    }
 }
 
 TEST_F(ChartCommands, NormalDeltaOffAndTheMarkerDialog)

@@ -88,15 +88,52 @@ TEST(SideToolbarLayout, GroupsFollowPositionAndDrawOpposite)
     }
 }
 
-TEST(SideToolbarLayout, SecondGroupStopsAtTheFirstGroupButAlwaysShowsItsFirstItem)
+TEST(SideToolbarLayout, ItemsThatDoNotFitShareTheBarThenScroll)
 {
-    // Three slots: A and B stand at the top; E is always drawn at the bottom, D would overlap B.
-    auto bar = makeBar(stbpLeft, QSize(48, 144), {"A", "B", "C", "D", "E"}, {2});
-    bar->DrawingInfo()->setDrawOpposite(true);
+    // A B | C D E at the left edge, C D E from the bottom up. Fit: shorter slots, every item drawn.
+    struct Case {
+        int length;
+        std::vector<int> starts;
+        int slot;
+        int scrollMax;
+    };
+    const Case cases[] = {
+        {240, {0, 48, 96, 144, 192}, 48, 0}, // exactly fits at the natural size
+        {200, {0, 40, 80, 120, 160}, 40, 0}, // shares the bar
+        {160, {0, 32, 64, 96, 128}, 32, 0},  // two thirds of the natural size: still fits
+        {144, {0, 32, 64, 96, 128}, 32, 16}, // below that: all in order, scrolling
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.length);
+        auto bar = makeBar(stbpLeft, QSize(48, c.length), {"A", "B", "C", "D", "E"}, {2});
+        bar->grab();
+        EXPECT_EQ(bar->ScrollMax(), c.scrollMax);
+        for (int i = 0; i < 5; ++i) {
+            const QRect r = bar->Toolbar()->Items(i)->Rect();
+            EXPECT_EQ(r.top(), c.starts[size_t(i)]) << i;
+            EXPECT_EQ(r.height(), c.slot) << i;
+        }
+    }
+
+    // Scrolling: a wheel notch moves by one slot, within the range; the last item then ends at the bottom.
+    auto bar = makeBar(stbpLeft, QSize(48, 100), {"A", "B", "C", "D", "E"}, {2});
     bar->grab();
-    EXPECT_EQ(bar->Toolbar()->Items(4)->Rect().top(), 96);
-    EXPECT_TRUE(bar->Toolbar()->Items(3)->Rect().isEmpty());
-    EXPECT_TRUE(bar->Toolbar()->Items(2)->Rect().isEmpty());
+    ASSERT_EQ(bar->ScrollMax(), 60);
+    wheelNotch(bar.get(), QPoint(24, 50), true);
+    EXPECT_EQ(bar->ScrollPosition(), 32);
+    EXPECT_EQ(bar->Toolbar()->Items(1)->Rect().top(), 0);
+    wheelNotch(bar.get(), QPoint(24, 50), true);
+    wheelNotch(bar.get(), QPoint(24, 50), true);
+    EXPECT_EQ(bar->ScrollPosition(), 60);
+    EXPECT_EQ(bar->Toolbar()->Items(4)->Rect().bottom() + 1, 100);
+    wheelNotch(bar.get(), QPoint(24, 50), false);
+    EXPECT_EQ(bar->ScrollPosition(), 28);
+
+    // A horizontal bar follows the same rule along its width.
+    auto row = makeBar(stbpTop, QSize(100, 48), {"A", "B", "C", "D", "E"}, {2});
+    row->grab();
+    EXPECT_EQ(row->ScrollMax(), 60);
+    EXPECT_EQ(row->Toolbar()->Items(4)->Rect().left(), 128);
 
     // Invisible items take no slot; without a separating item only the first group exists.
     auto plain = makeBar(stbpLeft, QSize(48, 480), {"A", "B", "C"});
@@ -106,6 +143,30 @@ TEST(SideToolbarLayout, SecondGroupStopsAtTheFirstGroupButAlwaysShowsItsFirstIte
     EXPECT_TRUE(plain->Toolbar()->Items(0)->Rect().isEmpty());
     EXPECT_EQ(plain->Toolbar()->Items(1)->Rect().top(), 0);
     EXPECT_EQ(plain->Toolbar()->Items(2)->Rect().top(), 48);
+    EXPECT_EQ(plain->ScrollMax(), 0);
+}
+
+TEST(SideToolbarPointer, ArrowBandsScrollAndClickNoItem)
+{
+    auto bar = makeBar(stbpLeft, QSize(48, 100), {"A", "B", "C", "D", "E"}, {2});
+    Recorder rec;
+    rec.watch(bar.get());
+    bar->grab();
+    // At the top nothing lies before: the top edge is an item; the bottom edge scrolls on.
+    mouseClick(bar.get(), QPoint(24, 2));
+    EXPECT_EQ(rec.events, (std::vector<QString>{"Click:A", "ItemClick:A"}));
+    rec.events.clear();
+    mouseDoubleClick(bar.get(), QPoint(24, 97));
+    EXPECT_TRUE(rec.events.empty() || rec.events == std::vector<QString>{"DblClick"});
+    EXPECT_EQ(bar->ScrollPosition(), 60);
+    EXPECT_FALSE(bar->Expanded()) << "a double click on the arrow band is no click on empty space";
+    rec.events.clear();
+    mouseClick(bar.get(), QPoint(24, 2));
+    EXPECT_EQ(bar->ScrollPosition(), 28);
+    EXPECT_TRUE(rec.events.empty());
+    // The arrow band is painted over the item edge in the symbol colour.
+    const QImage image = bar->grab().toImage();
+    EXPECT_EQ(image.pixelColor(24, 4), bar->DrawingInfo()->SymbolFontColor());
 }
 
 TEST(SideToolbarPointer, ReleasingOverAnotherItemClicksNothing)
