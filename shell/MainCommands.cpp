@@ -549,10 +549,19 @@ void MainCommands::acMarkerSettingExecute()
 
 // ---- files, print, copy ----------------------------------------------------------------------------------
 
-std::optional<QString> MainCommands::runSaveDialog(const SaveRequest &request)
+std::optional<QString> MainCommands::runSaveDialog(SaveRequest request)
 {
-    if (m_runSaveDialog)
-        return m_runSaveDialog(request);
+    lumo::DialogFolders &folders = m_main->dialogFolders();
+    if (!request.fileName.contains(QLatin1Char('/')))
+        request.folder = lumo::DialogFolders::startIn(folders.save);
+    std::optional<QString> chosen = m_runSaveDialog ? m_runSaveDialog(request) : runFileDialog(request);
+    if (chosen)
+        folders.save = lumo::DialogFolders::folderOf(*chosen);
+    return chosen;
+}
+
+std::optional<QString> MainCommands::runFileDialog(const SaveRequest &request)
+{
     if (!SaveDialog1) {
         SaveDialog1 = new QFileDialog(m_main);
         SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
@@ -566,6 +575,8 @@ std::optional<QString> MainCommands::runSaveDialog(const SaveRequest &request)
     const QFileInfo proposed(request.fileName);
     if (request.fileName.contains(QLatin1Char('/')))
         SaveDialog1->setDirectory(proposed.absolutePath());
+    else if (!request.folder.isEmpty())
+        SaveDialog1->setDirectory(request.folder);
     SaveDialog1->selectFile(proposed.fileName());
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return std::nullopt;
@@ -587,7 +598,7 @@ void MainCommands::btnSaveClick()
     if (!chart)
         return;
     const std::optional<QString> fn = runSaveDialog(
-        {QString::fromStdString(chart->lvFile->fileName), kAllSaveFilter, QStringLiteral("dat")});
+        {QString::fromStdString(chart->lvFile->fileName), kAllSaveFilter, QStringLiteral("dat"), QString()});
     if (fn)
         saveChartAs(chart, *fn);
 }
@@ -610,12 +621,13 @@ void MainCommands::mnuSavecsvfileClick(QObject *Sender)
     }
     SaveRequest request;
     if (Sender == m_saveMenu.mnuSavefile) {
-        request = {fileName, QStringLiteral("Data Files|*.dat"), QString()};
+        request = {fileName, QStringLiteral("Data Files|*.dat"), QString(), QString()};
     } else if (Sender == m_saveMenu.mnuSaveimagefile) {
         request = {withSuffix(fileName, QStringLiteral(".png")),
-                   QStringLiteral("PNG Files|*.png|JPG Files|*.jpg|All Files|*.jpg;*.png"), QString()};
+                   QStringLiteral("PNG Files|*.png|JPG Files|*.jpg|All Files|*.jpg;*.png"), QString(),
+                   QString()};
     } else if (Sender == m_saveMenu.mnuSavecsvfile) {
-        request = {withSuffix(fileName, QStringLiteral(".csv")), QStringLiteral("CSV Files|*.csv"),
+        request = {withSuffix(fileName, QStringLiteral(".csv")), QStringLiteral("CSV Files|*.csv"), QString(),
                    QString()};
     } else {
         return;

@@ -29,6 +29,7 @@ struct SaveRequest {
     QString fileName;      // proposed name; a bare name opens the dialog in its own current folder
     QString filter;        // "Description|*.ext|..." form
     QString defaultSuffix; // without the dot, empty for none
+    QString folder; // where the dialog starts with a bare name: the folder last saved to, empty for its own
 };
 // Runs a save dialog; the chosen path, or nothing when cancelled.
 using SaveDialogRunner = std::function<std::optional<QString>(const SaveRequest &)>;
@@ -106,7 +107,9 @@ private:
     void connectActions();
     void selectTab(int index);
     void saveChartAs(TfPelochildFrm *chart, const QString &fn);
-    std::optional<QString> runSaveDialog(const SaveRequest &request);
+    // The save dialog, started in the folder last saved to for a bare name; remembers the folder chosen.
+    std::optional<QString> runSaveDialog(SaveRequest request);
+    std::optional<QString> runFileDialog(const SaveRequest &request);
     QAction *action(QStringView name) const;
 
     TfPeloViewerMainFrm *m_main;

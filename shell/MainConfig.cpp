@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "render/TRenderOption.h"
 #include "shell/ActionTable.h"
+#include "shell/DialogFolders.h"
 #include "shell/RecentFileList.h"
 
 #include <QFileInfo>
@@ -49,6 +50,8 @@ void loadConfig(const QString &path, ConfigTarget target, QString *error)
     target.recentFiles.load(values, [](const QString &file) { return QFileInfo(file).isFile(); });
     if (target.actions)
         target.actions->loadHotkeys(ini);
+    if (target.folders)
+        *target.folders = readDialogFolders(ini);
 }
 
 bool saveConfig(const QString &path, ConfigTarget target, QString *error)
@@ -59,6 +62,8 @@ bool saveConfig(const QString &path, ConfigTarget target, QString *error)
         ini.writeString(mruSection, QString::number(i), target.recentFiles.at(i));
     if (target.actions)
         target.actions->saveHotkeys(ini);
+    if (target.folders)
+        writeDialogFolders(ini, *target.folders);
     if (ini.save())
         return true;
     if (error)

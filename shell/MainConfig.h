@@ -1,6 +1,6 @@
 #pragma once
-// The main window's configuration file: the render options, the recent files ("MRU") and the keyboard
-// shortcuts ("Hotkey").
+// The main window's configuration file: the render options, the recent files ("MRU"), the keyboard
+// shortcuts ("Hotkey") and the folders of the open and save dialogs ("Folders").
 #include <QString>
 
 struct TRenderOption;
@@ -9,12 +9,15 @@ namespace lumo {
 
 class ActionTable;
 class RecentFileList;
+struct DialogFolders;
 
-// What the configuration file holds, as the main window keeps it. actions may be null (no shortcuts).
+// What the configuration file holds, as the main window keeps it. actions may be null (no shortcuts), folders
+// too (no dialog folders).
 struct ConfigTarget {
     TRenderOption &options;
     RecentFileList &recentFiles;
     ActionTable *actions = nullptr;
+    DialogFolders *folders = nullptr;
 };
 
 // Reads the options; the recent files from "MRU" in file order, keeping existing files once; each shortcut

@@ -352,7 +352,7 @@ bool TfPeloViewerMainFrm::focusNextPrevChild(bool next)
 void TfPeloViewerMainFrm::loadConfig(const QString &path)
 {
     QString error;
-    lumo::loadConfig(path, {fRenderOption, fMru, acMenu}, &error);
+    lumo::loadConfig(path, {fRenderOption, fMru, acMenu, &fDialogFolders}, &error);
     if (!error.isEmpty())
         showError(error);
 }
@@ -360,7 +360,7 @@ void TfPeloViewerMainFrm::loadConfig(const QString &path)
 bool TfPeloViewerMainFrm::saveConfig(const QString &path)
 {
     QString error;
-    if (lumo::saveConfig(path, {fRenderOption, fMru, acMenu}, &error))
+    if (lumo::saveConfig(path, {fRenderOption, fMru, acMenu, &fDialogFolders}, &error))
         return true;
     showError(error);
     return false;
@@ -490,6 +490,8 @@ void TfPeloViewerMainFrm::btnOpenClick()
         m_runOpenDialog ? m_runOpenDialog(openDialogFilter()) : runOpenDialog();
     if (!files)
         return;
+    if (!files->isEmpty())
+        fDialogFolders.open = lumo::DialogFolders::folderOf(files->constFirst());
     openFiles(*files);
     selectHomePage();
 }
@@ -500,6 +502,8 @@ std::optional<QStringList> TfPeloViewerMainFrm::runOpenDialog()
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setNameFilters(openDialogFilter());
     dialog.setDefaultSuffix(QStringLiteral("dat"));
+    if (const QString folder = lumo::DialogFolders::startIn(fDialogFolders.open); !folder.isEmpty())
+        dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles();

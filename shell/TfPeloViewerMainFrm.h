@@ -15,6 +15,7 @@
 //     the recent-file drop-down), close, close all, the window drop-down, cascade and both tilings.
 #include "chart/ChartHost.h"
 #include "render/TRenderOption.h"
+#include "shell/DialogFolders.h"
 #include "shell/ErrorMessage.h"
 #include "shell/RecentFileList.h"
 #include "shell/RibbonPages.h"
@@ -66,6 +67,8 @@ public:
 
     QString config() const { return fConfig; }
     const lumo::RecentFileList &recentFiles() const { return fMru; }
+    // The folders the open and save dialogs start in, kept in the configuration file.
+    lumo::DialogFolders &dialogFolders() { return fDialogFolders; }
     TRenderOption &renderOption() { return fRenderOption; }
 
     // Opens one measurement file in a new chart window (nothing happens when it is open already). Nothing
@@ -174,6 +177,7 @@ private:
 
     bool bUpadteChild = true;
     lumo::RecentFileList fMru;
+    lumo::DialogFolders fDialogFolders;
     QString fConfig;
     TRenderOption fRenderOption;
 

@@ -5,6 +5,8 @@
 #include "platform/IniFile.h"
 #include "render/TRenderOption.h"
 #include "shell/CopyData.h"
+#include "shell/DialogFolders.h"
+#include "shell/MainCommands.h"
 #include "shell/MainConfig.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"
@@ -12,6 +14,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -489,6 +492,59 @@ TEST_F(DocumentsTest, OpenDialogOpensEverySelectedFileInOrder)
     EXPECT_EQ(w.chartWindows()[1]->windowTitle(), QStringLiteral("b.dat"));
     EXPECT_EQ(mru(), (QStringList{b, a}));
     EXPECT_EQ(w.ribbon()->TabIndex(), 1);
+}
+
+TEST_F(DocumentsTest, DialogsStartWhereTheUserLastOpenedAndSavedEvenAfterARestart)
+{
+    const QString a = sample("measured/a.dat");
+    QDir().mkpath(home.filePath("exports"));
+    TfPeloViewerMainFrm &w = start();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(w.dialogFolders().open, QString());
+    w.setOpenDialogRunner([&](const QStringList &) { return std::optional<QStringList>{{a}}; });
+    w.btnOpenClick();
+    EXPECT_EQ(w.dialogFolders().open, home.filePath("measured"));
+
+    std::vector<lumo::SaveRequest> requests;
+    w.commands()->setSaveDialogRunner([&](const lumo::SaveRequest &r) {
+        requests.push_back(r);
+        return std::optional<QString>(home.filePath("exports/trace.csv"));
+    });
+    w.commands()->saveMenu().mnuSavecsvfile->trigger(); // nothing saved yet: the dialog's own folder
+    w.commands()->saveMenu().mnuSaveimagefile->trigger();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].folder, QString());
+    EXPECT_EQ(requests[1].folder, home.filePath("exports"));
+    EXPECT_EQ(w.dialogFolders().save, home.filePath("exports"));
+    w.close();
+    window.reset();
+
+    TfPeloViewerMainFrm &again = start();
+    EXPECT_EQ(again.dialogFolders().open, home.filePath("measured"));
+    EXPECT_EQ(again.dialogFolders().save, home.filePath("exports"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST(DialogFolders, OnlyExistingFoldersAreStartedInAndLineBreaksAreNeverStored)
+{
+    QTemporaryDir home;
+    EXPECT_EQ(lumo::DialogFolders::startIn(home.path()), home.path());
+    EXPECT_EQ(lumo::DialogFolders::startIn(home.filePath("gone")), QString());
+    EXPECT_EQ(lumo::DialogFolders::startIn(QString()), QString());
+    EXPECT_EQ(lumo::DialogFolders::folderOf(home.filePath("x/y.dat")), home.filePath("x"));
+
+    const QString path = home.filePath("config.ini");
+    {
+        lumo::IniFile ini(path);
+        lumo::writeDialogFolders(ini, {home.filePath("a\n[Config]\nmode=0"), home.filePath("b")});
+        ASSERT_TRUE(ini.save());
+    }
+    const lumo::IniFile ini(path);
+    const lumo::DialogFolders read = lumo::readDialogFolders(ini);
+    EXPECT_EQ(read.open, QString());
+    EXPECT_EQ(read.save, home.filePath("b"));
+    EXPECT_FALSE(readAll(path).contains("mode=0"));
 }
 
 } // namespace
