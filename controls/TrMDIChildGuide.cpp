@@ -10,6 +10,8 @@
 #include <QStyleOptionTitleBar>
 #include <QVariant>
 
+#include <utility>
+
 using lumo::CaptionHit;
 
 TrMDIChildGuide::TrMDIChildGuide(QWidget *owner) : QObject(owner), m_owner(owner)
@@ -100,9 +102,25 @@ CaptionHit TrMDIChildGuide::hitOf(QPoint pos) const
     return lumo::captionHitTest(layout, shape, m, pos);
 }
 
+TrMDIChildGuide *TrMDIChildGuide::of(QMdiSubWindow *sub)
+{
+    QWidget *form = sub ? sub->widget() : nullptr;
+    return form ? form->findChild<TrMDIChildGuide *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void TrMDIChildGuide::endSnap()
+{
+    fFrmZoom = false;
+    fFrmZoomRestore = false;
+    m_unsnapOnRestore = false;
+    m_restorePending = false;
+}
+
 static bool isGuideEvent(QEvent::Type type)
 {
     switch (type) {
+    case QEvent::Move:
+    case QEvent::Resize:
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
@@ -171,12 +189,22 @@ bool TrMDIChildGuide::subWindowEvent(QEvent *event)
         } else if (wasMax && !isMax && m_unsnapOnRestore) {
             m_unsnapOnRestore = false;
             if (!m_sub->windowState().testFlag(Qt::WindowMinimized)) {
+                m_restorePending = true;
                 QMetaObject::invokeMethod(
-                    this, [this] { placeChild(m_sub, fFrmRect); }, Qt::QueuedConnection);
+                    this,
+                    [this] {
+                        if (std::exchange(m_restorePending, false))
+                            placeChild(m_sub, fFrmRect);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return false;
     }
+    case QEvent::Move:
+    case QEvent::Resize:
+        placedElsewhere();
+        return false;
     default:
         return false;
     }
@@ -284,13 +312,27 @@ bool TrMDIChildGuide::doubleClick(const QPoint &pos)
     return true;
 }
 
+// A move or size the guide did not make itself (the user's frame, cascade, a chooser box, the program): a
+// snapped child that is no longer where the guide put it is no longer snapped. Minimising and restoring
+// brings it back to the same place, and it stays snapped.
+void TrMDIChildGuide::placedElsewhere()
+{
+    if (!fFrmZoom || m_sub->isMinimized() || m_sub->isMaximized())
+        return;
+    if (m_sub->geometry() != m_snappedAt)
+        endSnap();
+}
+
 void TrMDIChildGuide::snapTo(const QRect &geometry)
 {
     if (!m_sub)
         return;
-    fFrmRect = m_sub->geometry();
+    // Snapped again from a snapped place (a chooser slot): the bounds to return to stay the unsnapped ones.
+    if (!fFrmZoom)
+        fFrmRect = m_sub->geometry();
     fFrmZoom = true;
     placeChild(m_sub, geometry);
+    m_snappedAt = m_sub->geometry();
 }
 
 void TrMDIChildGuide::placeChild(QMdiSubWindow *child, const QRect &geometry)

@@ -50,6 +50,11 @@ public:
 
     // The free area of the child's area now (its viewport).
     QRect freeArea() const;
+    // The child was placed by something other than a snap: it is no longer snapped, and a maximise or a
+    // caption double click no longer leads back to the bounds it had before it was snapped.
+    void endSnap();
+    // The guide of the chart inside a sub-window, or nullptr.
+    static TrMDIChildGuide *of(QMdiSubWindow *sub);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,6 +86,7 @@ private:
     bool doubleClick(const QPoint &pos);
     void setSnapWork(TCGSnapWork target);
     void dragAway(const QPoint &areaPos);
+    void placedElsewhere();
 
     QPointer<QWidget> m_owner;
     QPointer<QMdiSubWindow> m_sub;
@@ -89,6 +95,8 @@ private:
     bool m_leftDown = false;
     bool m_dragging = false;
     bool m_unsnapOnRestore = false;
+    bool m_restorePending = false; // a restore from maximised returns to fFrmRect once Qt has restored
+    QRect m_snappedAt;             // where the guide put the child when it snapped it
     int m_pressY = 0;
     QPoint m_lastPoint;
 };

@@ -115,8 +115,12 @@ bool TrMDIChildGuideAlign::captionReleased(QPoint areaPos)
         return true;
     }
     const QList<QMdiSubWindow *> children = arrangedChildren();
-    for (int j = 0; j < children.size() && j < int(layout.size()); ++j)
+    // Arranged children are placed, not snapped: whatever they return to later is the box's place.
+    for (int j = 0; j < children.size() && j < int(layout.size()); ++j) {
+        if (TrMDIChildGuide *guide = TrMDIChildGuide::of(children[j]))
+            guide->endSnap();
         placeChild(children[j], lumo::slotArea(layout[std::size_t(j)], overlaySize()).translated(origin));
+    }
     return true;
 }
 

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace lumo::test;
@@ -28,6 +30,40 @@ struct SnapGuide : ::testing::Test {
     void releaseAt(QPoint target) { systemRelease(f.area->viewport(), target); }
     TfGuideForm *overlay() const { return TfGuideForm::instance(); }
     TrMDIChildGuideAlign *guide(QMdiSubWindow *sub) const { return f.chartOf(sub)->fGuideControl; }
+    // Snaps sub to the left or right half by dragging its caption to that edge; answers the bounds it had
+    // when it was dropped, those it returns to when unsnapped.
+    QRect snapToEdge(QMdiSubWindow *sub, bool left)
+    {
+        const QPoint edge(left ? 2 : f.freeArea().right() - 1, 300);
+        dragTo(sub, QPoint(150, 15), edge, true);
+        const QRect dropped = sub->geometry();
+        releaseAt(edge);
+        EXPECT_TRUE(guide(sub)->fFrmZoom);
+        return dropped;
+    }
+    // Maximised by the caption bar's button, then restored.
+    void maximiseAndRestore(QMdiSubWindow *sub)
+    {
+        const QPoint max = f.chartOf(sub)->fQAT->captionLayoutFor(sub).max.center();
+        systemPress(sub, max);
+        systemRelease(sub, max);
+        ASSERT_TRUE(sub->isMaximized());
+        sub->showNormal();
+        QApplication::processEvents();
+    }
+    // Holds the caption of sub still until the chooser shows, then releases on a slot of the given tile, or
+    // on its box when slot is -1.
+    void choose(QMdiSubWindow *sub, int tile, int slot)
+    {
+        systemPress(sub, QPoint(150, 15));
+        waitFor(150);
+        ASSERT_TRUE(guide(sub)->chooserShown());
+        const lumo::ChooserTile &t = guide(sub)->tiles()[std::size_t(tile)];
+        const QPoint at =
+            (slot < 0 ? t.box : t.places[std::size_t(slot)]).translated(overlay()->origin()).center();
+        systemMove(f.area->viewport(), at, true);
+        systemRelease(f.area->viewport(), at);
+    }
 };
 
 } // namespace
@@ -124,6 +160,86 @@ TEST_F(SnapGuide, MaximisingASnappedWindowRestoresToItsUnsnappedSize)
     sub->showNormal();
     QApplication::processEvents();
     EXPECT_EQ(sub->geometry(), dropped);
+}
+
+TEST_F(SnapGuide, ASnappedWindowPlacedByTheUserOrTheProgramIsNoLongerSnapped)
+{
+    struct Case {
+        const char *how;
+        std::function<void(QMdiSubWindow *)> place;
+    };
+    const Case cases[] = {
+        {"right border dragged",
+         [](QMdiSubWindow *sub) { systemDrag(sub, QPoint(sub->width() - 2, 200), QPoint(300, 200)); }},
+        {"bottom border dragged",
+         [](QMdiSubWindow *sub) {
+             systemDrag(sub, QPoint(200, sub->height() - 2), QPoint(200, sub->height() - 150));
+         }},
+        {"placed by the program (cascade, tile)",
+         [](QMdiSubWindow *sub) { sub->setGeometry(150, 120, 350, 260); }},
+    };
+    for (const Case &c : cases) {
+        QMdiSubWindow *sub = f.addChart(QRect(200, 150, 400, 300));
+        snapToEdge(sub, true);
+        const QRect snapped = sub->geometry();
+        c.place(sub);
+        const QRect placed = sub->geometry();
+        ASSERT_NE(placed, snapped) << c.how;
+        EXPECT_FALSE(guide(sub)->fFrmZoom) << c.how;
+        maximiseAndRestore(sub);
+        EXPECT_EQ(sub->geometry(), placed) << c.how;
+        // A caption double click is the sub-window's own again: it maximises.
+        systemDoubleClick(sub, QPoint(150, 15));
+        EXPECT_TRUE(sub->isMaximized()) << c.how;
+        sub->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(SnapGuide, WindowsArrangedByABoxAreNoLongerSnapped)
+{
+    QMdiSubWindow *a = f.addChart(QRect(0, 0, 300, 250));
+    QMdiSubWindow *b = f.addChart(QRect(600, 100, 300, 250)); // clear of a's left half
+    snapToEdge(a, true);
+    snapToEdge(b, false);
+    choose(a, 2, -1); // the box of two rows
+    const QRect aPlaced = a->geometry();
+    const QRect bPlaced = b->geometry();
+    ASSERT_LT(aPlaced.bottom(), bPlaced.top());
+    for (QMdiSubWindow *sub : {a, b}) {
+        EXPECT_FALSE(guide(sub)->fFrmZoom);
+        maximiseAndRestore(sub);
+    }
+    EXPECT_EQ(a->geometry(), aPlaced);
+    EXPECT_EQ(b->geometry(), bPlaced);
+}
+
+TEST_F(SnapGuide, ASnappedWindowSnappedAgainBySlotKeepsItsUnsnappedBounds)
+{
+    QMdiSubWindow *a = f.addChart(QRect(200, 150, 400, 300));
+    f.addChart(QRect(600, 100, 300, 250));
+    const QRect dropped = snapToEdge(a, true);
+    choose(a, 0, 1); // the right half
+    EXPECT_EQ(a->geometry(), lumo::slotArea(lumo::layoutsFor(2)[0][1], f.freeArea().size() + QSize(2, 2)));
+    ASSERT_TRUE(guide(a)->fFrmZoom);
+    systemDoubleClick(a, QPoint(150, 15));
+    EXPECT_EQ(a->geometry(), dropped);
+}
+
+TEST_F(SnapGuide, ASnappedWindowMinimisedAndRestoredStaysSnapped)
+{
+    QMdiSubWindow *sub = f.addChart(QRect(200, 150, 400, 300));
+    const QRect dropped = snapToEdge(sub, true);
+    const QRect snapped = sub->geometry();
+    sub->showMinimized();
+    QApplication::processEvents();
+    sub->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(sub->geometry(), snapped);
+    EXPECT_TRUE(guide(sub)->fFrmZoom);
+    systemDoubleClick(sub, QPoint(150, 15)); // a snapped window's caption double click unsnaps it
+    EXPECT_EQ(sub->geometry(), dropped);
+    EXPECT_FALSE(sub->isMaximized());
 }
 
 TEST_F(SnapGuide, ChooserAfterAStillPressAndItsFirstBoxMakesThreeColumns)
