@@ -3,8 +3,8 @@
 // the window list, the first paints) until the program is idle again. Opening with the table shown has to
 // stay within 1.5 times of opening with it closed; the ratio is printed after the table.
 #include "chart/ChartHost.h"
+#include "controls/ErrorMessage.h"
 #include "measurement/TLVFile.h"
-#include "shell/ErrorMessage.h"
 #include "shell/MainCommands.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"

@@ -119,8 +119,8 @@ public:
     lumo::SweepGeometry sweepGeometry() const;
 
     // Whole-chart commands.
-    // Saves by fn's extension (".dat", ".csv", ".jpg", ".png", any letter case); shows "Save fail!" and
-    // answers false on failure.
+    // Saves by fn's extension (".dat", ".csv", ".jpg", ".png", any letter case); on failure shows "Save
+    // fail!" with the file's name and the reason, and answers false.
     bool saveToFile(const QString &fn);
     // Image writers; fn's extension becomes ".jpg" / ".png". False when writing failed.
     static bool saveAsJpeg(const QImage &bitmap, QString &fn);

@@ -7,6 +7,7 @@
 #include "chart/PageFit.h"
 #include "chart/TfPeloScaleFrm.h"
 #include "chart/TfPelotitlefrm.h"
+#include "controls/ErrorMessage.h"
 #include "controls/TSideToolbar.h"
 #include "controls/WindowButtons.h"
 #include "render/Autoscale.h"
@@ -17,7 +18,6 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -36,18 +36,40 @@ QString withExtension(const QString &fn, const QString &ext)
     return base + ext;
 }
 
-// Writes image to fn in format, replacing an existing file only once the new one is complete.
-bool writeImageAtomically(const QImage &image, const QString &fn, const char *format)
+// Writes image to fn in format, replacing an existing file only once the new one is complete. A failure
+// leaves its reason in *reason (when given).
+bool writeImageAtomically(const QImage &image, const QString &fn, const char *format, QString *reason)
 {
-    if (image.isNull())
+    auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
         return false;
+    };
+    if (image.isNull())
+        return fail(QStringLiteral("there is no chart image to write"));
     QSaveFile file(fn);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(file.errorString());
     QImageWriter writer(&file, format);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
-        return false;
-    return file.commit();
+        return fail(file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString());
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+// An image writer: fn's extension becomes "." + ext ("jpg" or "png"), then the image is written.
+bool saveImage(const QImage &bitmap, QString &fn, const QString &ext, QString *reason)
+{
+    fn = withExtension(fn, QLatin1Char('.') + ext);
+    return writeImageAtomically(bitmap, fn, ext == QLatin1String("jpg") ? "jpg" : "png", reason);
+}
+
+QString unknownTypeReason(const QString &ext)
+{
+    const QString type = ext.isEmpty() ? QStringLiteral("a name without a file type")
+                                       : QStringLiteral("the file type \".%1\"").arg(ext);
+    return QStringLiteral("cannot save as %1; save as .dat, .csv, .jpg or .png").arg(type);
 }
 
 } // namespace
@@ -154,6 +176,7 @@ bool TfPelochildFrm::saveToFile(const QString &fn)
         return false;
     const QString ext = QFileInfo(fn).suffix().toLower();
     bool ok = false;
+    QString reason;
     try {
         if (ext == QLatin1String("dat")) {
             const QString oldName = lumo::fileNameOf(*lvFile);
@@ -169,25 +192,33 @@ bool TfPelochildFrm::saveToFile(const QString &fn)
         } else if (ext == QLatin1String("jpg") || ext == QLatin1String("png")) {
             const QImage bitmap = getChartBitmap(0, 0, 1.0);
             QString target = fn;
-            ok = ext == QLatin1String("jpg") ? saveAsJpeg(bitmap, target) : saveAsPng(bitmap, target);
+            ok = saveImage(bitmap, target, ext, &reason);
+        } else {
+            reason = unknownTypeReason(QFileInfo(fn).suffix());
         }
-    } catch (const std::exception &) {
+    } catch (const lumo::FileError &error) {
         ok = false;
+        reason = QString::fromLocal8Bit(error.reason());
+    } catch (const std::exception &error) {
+        ok = false;
+        reason = QString::fromLocal8Bit(error.what());
     }
-    if (!ok)
-        QMessageBox::critical(this, QStringLiteral("Error"), QStringLiteral("Save fail!"), QMessageBox::Ok);
+    if (!ok) {
+        if (reason.isEmpty())
+            reason = QStringLiteral("the file could not be written");
+        lumo::showErrorBox(this, window()->windowTitle(),
+                           {QStringLiteral("Save fail!"), lumo::fileAndReason(fn, reason)});
+    }
     update();
     return ok;
 }
 
 bool TfPelochildFrm::saveAsJpeg(const QImage &bitmap, QString &fn)
 {
-    fn = withExtension(fn, QStringLiteral(".jpg"));
-    return writeImageAtomically(bitmap, fn, "jpg");
+    return saveImage(bitmap, fn, QStringLiteral("jpg"), nullptr);
 }
 
 bool TfPelochildFrm::saveAsPng(const QImage &bitmap, QString &fn)
 {
-    fn = withExtension(fn, QStringLiteral(".png"));
-    return writeImageAtomically(bitmap, fn, "png");
+    return saveImage(bitmap, fn, QStringLiteral("png"), nullptr);
 }

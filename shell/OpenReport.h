@@ -1,7 +1,7 @@
 #pragma once
 // The one report at the end of a command that opened several files: every file that could not be opened,
 // each with its reason, in the order they were tried.
-#include "shell/ErrorMessage.h"
+#include "controls/ErrorMessage.h"
 
 #include <QList>
 #include <QString>

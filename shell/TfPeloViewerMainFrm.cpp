@@ -40,7 +40,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -404,9 +403,7 @@ void TfPeloViewerMainFrm::showError(const lumo::ErrorMessage &message)
         std::fprintf(stderr, "lumo-viewer: %s%s\n", qUtf8Printable(message.text), qUtf8Printable(details));
         return;
     }
-    QMessageBox box(QMessageBox::Critical, windowTitle(), message.text, QMessageBox::Ok, this);
-    box.setInformativeText(message.informative);
-    box.exec();
+    lumo::showErrorBox(this, windowTitle(), message);
 }
 
 // ---- documents ----

@@ -14,9 +14,9 @@
 //     "commands hook" below and wires only the actions and ribbon controls of its own commands: open (with
 //     the recent-file drop-down), close, close all, the window drop-down, cascade and both tilings.
 #include "chart/ChartHost.h"
+#include "controls/ErrorMessage.h"
 #include "render/TRenderOption.h"
 #include "shell/DialogFolders.h"
-#include "shell/ErrorMessage.h"
 #include "shell/RecentFileList.h"
 #include "shell/RibbonPages.h"
 #include "shell/ShellPaths.h"

@@ -10,6 +10,7 @@
 #include "chart/TfPelotitlefrm.h"
 #include "controls/TSideToolbar.h"
 #include "controls/TrFloatSpinEdit.h"
+#include "controls/WindowButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -474,20 +475,45 @@ TEST_F(ChartCommands, FailedSavesSayTheyFailedAndLoseNothing)
     const QByteArray before = originalFile.readAll();
     originalFile.close();
 
-    const QString targets[] = {dir.filePath("notes.txt"), dir.filePath("shot.jpeg"),
-                               dir.filePath("missing/folder/x.dat"), dir.filePath("missing/x.png"),
-                               dir.filePath("missing/x.csv")};
-    for (const QString &target : targets) {
+    // The program's words, then the file's name and the reason below them, in a titled box.
+    const struct {
+        QString target;
+        QString details;
+    } cases[] = {
+        {dir.filePath("notes.txt"),
+         QStringLiteral(
+             "notes.txt: cannot save as the file type \".txt\"; save as .dat, .csv, .jpg or .png")},
+        {dir.filePath("shot.jpeg"),
+         QStringLiteral(
+             "shot.jpeg: cannot save as the file type \".jpeg\"; save as .dat, .csv, .jpg or .png")},
+        {dir.filePath("noname"),
+         QStringLiteral(
+             "noname: cannot save as a name without a file type; save as .dat, .csv, .jpg or .png")},
+        {dir.filePath("missing/folder/x.dat"), QStringLiteral("x.dat: No such file or directory")},
+        {dir.filePath("missing/x.csv"), QStringLiteral("x.csv: No such file or directory")},
+        {dir.filePath("missing/x.png"), QStringLiteral("x.png: No such file or directory")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
         QString message;
+        QString details;
+        QString title;
+        bool closeOnly = false;
         whenModal([&](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 message = box->text();
+                details = box->informativeText();
+                title = box->windowTitle();
+                closeOnly = lumo::hasCloseButtonOnly(box);
                 box->accept();
             }
         });
-        EXPECT_FALSE(w.saveToFile(target)) << target.toStdString();
-        EXPECT_EQ(message, QStringLiteral("Save fail!")) << target.toStdString();
-        EXPECT_FALSE(QFile::exists(target));
+        EXPECT_FALSE(w.saveToFile(c.target));
+        EXPECT_EQ(message, QStringLiteral("Save fail!"));
+        EXPECT_EQ(details, c.details);
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_TRUE(closeOnly);
+        EXPECT_FALSE(QFile::exists(c.target));
     }
     // The window is still registered under the file it came from, which is unchanged.
     EXPECT_EQ(openedFileList().windowOf(original), &w);

@@ -1,7 +1,9 @@
 #pragma once
-// What an error box of the main window says: the program's words as the text, and the details (which file,
-// and why) as the informative text below them.
+// What an error box says: the program's words as the text, and the details (which file, and why) as the
+// informative text below them; and the box that shows it.
 #include <QString>
+
+class QWidget;
 
 namespace lumo {
 
@@ -14,5 +16,8 @@ struct ErrorMessage {
 
 // One file and why it failed, as every error box names them: "<file name>: <reason>".
 QString fileAndReason(const QString &path, const QString &reason);
+
+// Shows message in a modal error box with one OK button and a title, owned by parent.
+void showErrorBox(QWidget *parent, const QString &title, const ErrorMessage &message);
 
 } // namespace lumo
