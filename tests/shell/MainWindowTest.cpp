@@ -193,8 +193,19 @@ TEST_F(DocumentsTest, OpensMeasurementsAndRejectsOtherFiles)
 
     EXPECT_FALSE(w.openFiles({text}));
     EXPECT_EQ(errors, QStringList{QStringLiteral("Invaild file..") + text});
-    EXPECT_EQ(details, QStringList{QStringLiteral("notes.dat: not a measurement file")});
+    EXPECT_EQ(details,
+              QStringList{QStringLiteral("notes.dat: not a measurement file: size 25 bytes is smaller "
+                                         "than the file header (398 bytes)")});
     EXPECT_TRUE(mru().isEmpty());
+
+    // A measurement cut short (a copy that did not finish) says how far it falls short.
+    const QString cut = sample("cut.dat");
+    ASSERT_TRUE(QFile::resize(cut, 1450));
+    errors.clear();
+    details.clear();
+    EXPECT_FALSE(w.openFiles({cut}));
+    EXPECT_EQ(details, QStringList{QStringLiteral("cut.dat: not a measurement file: size 1450 bytes does not "
+                                                  "match its header (expects 4584)")});
 
     errors.clear();
     details.clear();
@@ -265,7 +276,13 @@ TEST_F(DocumentsTest, EveryGoodFileOfABatchOpensAndTheFailuresAreReportedOnceTog
         for (qsizetype i = 0; i < lines.size(); ++i)
             EXPECT_TRUE(lines[i].startsWith(route.failed[i] + QStringLiteral(": ")))
                 << route.what << lines[i].toStdString();
-        EXPECT_EQ(lines[0], QStringLiteral("random.dat: not a measurement file")) << route.what;
+        EXPECT_EQ(lines[0], QStringLiteral("random.dat: not a measurement file: its header gives a negative "
+                                           "length (-425896949)"))
+            << route.what;
+        EXPECT_EQ(lines[1],
+                  QStringLiteral("empty.dat: not a measurement file: size 0 bytes is smaller than the "
+                                 "file header (398 bytes)"))
+            << route.what;
     }
 
     // A recent file that went bad since: its one report, with the reason.
@@ -279,7 +296,9 @@ TEST_F(DocumentsTest, EveryGoodFileOfABatchOpensAndTheFailuresAreReportedOnceTog
     details.clear();
     w.mruItemClick(0);
     EXPECT_EQ(errors, QStringList{QStringLiteral("Invaild file..") + good[0]});
-    EXPECT_EQ(details, QStringList{QStringLiteral("a.dat: not a measurement file")});
+    EXPECT_EQ(details,
+              QStringList{QStringLiteral("a.dat: not a measurement file: size 8 bytes is smaller than "
+                                         "the file header (398 bytes)")});
 }
 
 TEST_F(DocumentsTest, OpeningAnOpenFileAgainDoesNothing)
