@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace lumo {
 
 void centerDialogOn(QDialog *dialog, const QWidget *anchor)
@@ -19,8 +21,24 @@ void centerDialogOn(QDialog *dialog, const QWidget *anchor)
         area = screen->availableGeometry();
     if (area.isEmpty())
         return;
+    dialog->winId(); // its frame, where the platform tells it before the dialog shows
     QRect frame = dialog->frameGeometry();
+    if (frame == dialog->geometry() && anchor) {
+        // The window manager decorates the dialog only when it shows: take the main window's frame.
+        const QWidget *main = anchor->window();
+        const QRect inner = main->geometry();
+        const QRect outer = main->frameGeometry();
+        frame = frame.marginsAdded({inner.left() - outer.left(), inner.top() - outer.top(),
+                                    outer.right() - inner.right(), outer.bottom() - inner.bottom()});
+    }
     frame.moveCenter(area.center());
+    // A main window larger than its screen would push the dialog's buttons off it: keep the dialog on the
+    // screen, its top left corner first.
+    const QScreen *screen = anchor ? anchor->window()->screen() : dialog->screen();
+    if (const QRect room = screen ? screen->availableGeometry() : QRect(); !room.isEmpty()) {
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    }
     dialog->move(frame.topLeft());
 }
 

@@ -22,6 +22,7 @@ constexpr int kSwatchSize = 18;
 constexpr int kArrowWidth = 14;
 constexpr int kFaceHeight = 22;
 constexpr int kFaceWidth = 44;
+constexpr int kFaceMinWidth = 36;
 constexpr int kColumns = 8;
 
 QColor frameColor(const QColor &fill)
@@ -57,7 +58,7 @@ TColorPickerButton::TColorPickerButton(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
 TColorPickerButton::~TColorPickerButton()
@@ -132,7 +133,7 @@ QSize TColorPickerButton::sizeHint() const
 
 QSize TColorPickerButton::minimumSizeHint() const
 {
-    return sizeHint();
+    return {kFaceMinWidth, sizeHint().height()};
 }
 
 QRect TColorPickerButton::faceRect() const

@@ -50,6 +50,8 @@ public:
     void chooseDefault() { choose(m_default); }
     void chooseCustom();
 
+    // The button is as wide as its size hint where there is room; a tight row may narrow its face down to
+    // the minimum, which still shows the colour beside the arrow.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -1,6 +1,7 @@
 #include "platform/DpiServices.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -62,13 +63,22 @@ void scaleLayout(QLayout *layout, int num, int den)
 {
     if (!layout)
         return;
+    // Inner layouts first: one without a spacing of its own takes its outer layout's, which must still be
+    // the unscaled one then, or the ratio would be applied once per level.
+    for (int i = 0; i < layout->count(); ++i)
+        scaleLayout(layout->itemAt(i)->layout(), num, den);
     const QMargins m = layout->contentsMargins();
     layout->setContentsMargins(scaled(m.left(), num, den), scaled(m.top(), num, den),
                                scaled(m.right(), num, den), scaled(m.bottom(), num, den));
-    if (layout->spacing() > 0)
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        // A grid may space its rows and columns differently.
+        if (const int h = grid->horizontalSpacing(); h > 0)
+            grid->setHorizontalSpacing(scaled(h, num, den));
+        if (const int v = grid->verticalSpacing(); v > 0)
+            grid->setVerticalSpacing(scaled(v, num, den));
+    } else if (layout->spacing() > 0) {
         layout->setSpacing(scaled(layout->spacing(), num, den));
-    for (int i = 0; i < layout->count(); ++i)
-        scaleLayout(layout->itemAt(i)->layout(), num, den);
+    }
 }
 
 void scaleWidget(QWidget *w, int num, int den, bool isForm)

@@ -26,6 +26,11 @@ using T = TRenderOptionTheme;
 
 constexpr int kClientWidth = 530;
 constexpr int kClientHeight = 331;
+// The page "Color" shows two settings a line: the second one's label is in this column, after an empty one.
+constexpr int kSecondColumn = 3;
+constexpr int kPairGap = 8;
+constexpr int kLineSpacing = 4;
+constexpr int kPageMargin = 8;
 // The key the capture box shows before a line is chosen: Alt+A.
 constexpr int kDesignHotKey = kShortcutAlt + 'A';
 
@@ -43,22 +48,28 @@ TfPelocolorSettingFrm *TfPelocolorSettingFrm::instance()
 
 QList<ThemeRow> TfPelocolorSettingFrm::colorRows()
 {
+    // Two settings a line (the second one from column 3 on, after the gap column), then the colour strips.
     QList<ThemeRow> rows{
-        {QStringLiteral("Marker Type"), {markerTypeControl()}},
+        {QStringLiteral("Marker Type"), {markerTypeControl()}, false, kSecondColumn},
         {QStringLiteral("Background"), {colorControl("cpBack", themeField<&T::background>())}},
+        // Trace style 1 to 3; a stored value outside them shows no selection and is kept.
+        {QStringLiteral("Line Style"),
+         {choiceControl("cbLineWidth", themeField<&T::chartLineWidth>(),
+                        {QStringLiteral("Thin"), QStringLiteral("Medium"), QStringLiteral("Thick")}, 1)},
+         false,
+         kSecondColumn},
         {QStringLiteral("Chart series"), {colorControl("cpChartSeires", themeField<&T::chartSeires>())}},
-        {QStringLiteral("Limit"), {colorControl("cpLimit", themeField<&T::limit, &TRenderText::color>())}},
+        {QStringLiteral("Limit"),
+         {colorControl("cpLimit", themeField<&T::limit, &TRenderText::color>())},
+         false,
+         kSecondColumn},
     };
-    rows << markerColorRows("Marker");
-    // Trace style 1 to 3; a stored value outside them shows no selection and is kept.
-    rows << ThemeRow{
-        QStringLiteral("Line Style"),
-        {choiceControl("cbLineWidth", themeField<&T::chartLineWidth>(),
-                       {QStringLiteral("Thin"), QStringLiteral("Medium"), QStringLiteral("Thick")}, 1)}};
+    rows << markerColorRows(QStringLiteral("Marker"));
     return rows;
 }
 
-TfPelocolorSettingFrm::TfPelocolorSettingFrm(QWidget *parent) : ThemeSettingsDialog(parent)
+TfPelocolorSettingFrm::TfPelocolorSettingFrm(QWidget *parent)
+    : ThemeSettingsDialog(parent, QSize(kClientWidth, kClientHeight))
 {
     setObjectName(QStringLiteral("fPelocolorSettingFrm"));
     setWindowTitle(QStringLiteral("Setting"));
@@ -71,15 +82,17 @@ TfPelocolorSettingFrm::TfPelocolorSettingFrm(QWidget *parent) : ThemeSettingsDia
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages, 1);
     layout->addWidget(okCancelButtons(this));
-    resize(kClientWidth, kClientHeight);
+    fitToDesignSize();
 }
 
 QWidget *TfPelocolorSettingFrm::buildColorPage()
 {
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout;
-    addThemeRow(grid, 0);
-    m_binding->addRows(grid, 1, colorRows());
+    grid->setVerticalSpacing(kLineSpacing); // the colour buttons' preview strips keep the lines apart
+    addThemeRow(grid, 0, 1);
+    m_binding->addRows(grid, 0, colorRows());
+    grid->setColumnMinimumWidth(kSecondColumn - 1, kPairGap);
     btnDefault = new QPushButton(QStringLiteral("Default"), page);
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
     btnDefault->setAutoDefault(false);
@@ -87,6 +100,7 @@ QWidget *TfPelocolorSettingFrm::buildColorPage()
 
     // The page's layout takes over the controls, which were made with the dialog as parent.
     auto *row = new QHBoxLayout(page);
+    row->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     row->addLayout(grid);
     row->addStretch(1);
     auto *side = new QVBoxLayout;
@@ -119,11 +133,6 @@ QWidget *TfPelocolorSettingFrm::buildShortcutPage()
     row->addWidget(lbShort, 1);
     row->addLayout(side, 1);
     return page;
-}
-
-QSize TfPelocolorSettingFrm::sizeHint() const
-{
-    return ThemeSettingsDialog::sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
 }
 
 void TfPelocolorSettingFrm::showEvent(QShowEvent *event)

@@ -53,9 +53,6 @@ public:
     // Tells which action a captured key was taken from.
     QLabel *lblHotkeyNote = nullptr;
 
-    // The design size, or more when the contents need it.
-    QSize sizeHint() const override;
-
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -18,6 +18,7 @@ using Text = TRenderText;
 
 constexpr int kClientWidth = 638;
 constexpr int kClientHeight = 418;
+constexpr int kColumnGap = 12;
 
 } // namespace
 
@@ -29,7 +30,6 @@ TfPelosettingFrm *TfPelosettingFrm::instance()
 QList<ThemeRow> TfPelosettingFrm::leftRows()
 {
     QList<ThemeRow> rows{
-        {QStringLiteral("background"), {colorControl("cpBack", themeField<&T::background>())}},
         {QStringLiteral("title"),
          {colorControl("cpTitle", themeField<&T::title, &Text::color>()),
           integerControl("seTitle", themeField<&T::title, &Text::size>()),
@@ -51,7 +51,7 @@ QList<ThemeRow> TfPelosettingFrm::leftRows()
           integerControl("seMarkerTable", themeField<&T::markerTable, &Text::size>()),
           ratioControl("seMarkerRate", themeField<&T::markerTableRate>(), "(width 12~20)")}},
     };
-    rows << markerColorRows("marker");
+    rows << markerColorRows(QStringLiteral("marker"));
     return rows;
 }
 
@@ -59,6 +59,7 @@ QList<ThemeRow> TfPelosettingFrm::rightRows()
 {
     return {
         {QStringLiteral("marker type"), {markerTypeControl()}},
+        {QStringLiteral("background"), {colorControl("cpBack", themeField<&T::background>())}},
         {QStringLiteral("chart boundary"), {colorControl("cpChartBound", themeField<&T::chartBound>())}},
         {QStringLiteral("chart major tick"), {colorControl("cpChartTick", themeField<&T::chartTick>())}},
         {QStringLiteral("chart axis label"),
@@ -71,6 +72,7 @@ QList<ThemeRow> TfPelosettingFrm::rightRows()
         {QStringLiteral("limit"),
          {colorControl("cpLimit", themeField<&T::limit, &Text::color>()),
           integerControl("seLimit", themeField<&T::limit, &Text::size>())}},
+        // Without a label: the check box stands where the labels are.
         {QString(),
          {checkControl("cbRateUse", themeField<&T::rateUse>(), "Scale Wid/Hei"),
           integerControl("seWidth", themeField<&T::ratewidth>()),
@@ -78,15 +80,20 @@ QList<ThemeRow> TfPelosettingFrm::rightRows()
     };
 }
 
-TfPelosettingFrm::TfPelosettingFrm(QWidget *parent) : ThemeSettingsDialog(parent)
+TfPelosettingFrm::TfPelosettingFrm(QWidget *parent)
+    : ThemeSettingsDialog(parent, QSize(kClientWidth, kClientHeight))
 {
     setObjectName(QStringLiteral("fPelosettingFrm"));
     setWindowTitle(QStringLiteral("Settings"));
 
+    // The selector leaves the title row's hint a cell above the ratio edit.
     auto *left = new QGridLayout;
-    addThemeRow(left, 0);
+    addThemeRow(left, 0, 2);
     m_binding->addRows(left, 1, leftRows());
     left->setRowStretch(left->rowCount(), 1);
+    // The colour strips are wider than a colour, a size and a ratio: the room left over goes after the
+    // ratios.
+    left->setColumnStretch(left->columnCount(), 1);
 
     auto *right = new QGridLayout;
     const int next = m_binding->addRows(right, 0, rightRows());
@@ -101,17 +108,12 @@ TfPelosettingFrm::TfPelosettingFrm(QWidget *parent) : ThemeSettingsDialog(parent
 
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
-    columns->addSpacing(16);
+    columns->addSpacing(kColumnGap);
     columns->addLayout(right);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(okCancelButtons(this));
-    resize(kClientWidth, kClientHeight);
-}
-
-QSize TfPelosettingFrm::sizeHint() const
-{
-    return ThemeSettingsDialog::sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
+    fitToDesignSize();
 }
 
 void TfPelosettingFrm::loadExtra()

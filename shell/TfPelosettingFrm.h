@@ -13,15 +13,12 @@ public:
 
     explicit TfPelosettingFrm(QWidget *parent = nullptr);
 
-    // The rows of the left column (title, subtitle, information, marker table, markers) and of the right
-    // column (marker type, chart, limit, scaling), below the theme and background rows.
+    // The rows of the left column (title, subtitle, information, marker table, markers; below the theme row)
+    // and of the right column (marker type, background, chart, limit, scaling).
     static QList<lumo::ThemeRow> leftRows();
     static QList<lumo::ThemeRow> rightRows();
 
     TrFloatSpinEdit *seAutoScaleMargin = nullptr;
-
-    // The design size, or more when the contents need it.
-    QSize sizeHint() const override;
 
 protected:
     void loadExtra() override;

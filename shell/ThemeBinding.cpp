@@ -16,19 +16,22 @@
 namespace lumo {
 namespace {
 
-constexpr int kEditWidth = 64;
+// Size and ratio edits hold short numbers: one width for all keeps the columns even (a spin box without
+// limits would otherwise ask for the width of its longest possible number).
+constexpr int kEditWidth = 60;
+constexpr int kStripSpacing = 4;
 constexpr double kRatioStep = 0.5;
 
+// The hint above a ratio edit: the label's text colour, a little smaller than the labels.
 QLabel *hintLabel(const char *text, QWidget *parent)
 {
     auto *label = new QLabel(QString::fromUtf8(text), parent);
     QFont font = label->font();
     if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * 0.85);
+        font.setPointSizeF(font.pointSizeF() * 0.9);
     else
-        font.setPixelSize(std::max(8, font.pixelSize() * 85 / 100));
+        font.setPixelSize(std::max(9, font.pixelSize() * 9 / 10));
     label->setFont(font);
-    label->setEnabled(false); // drawn in the muted text colour
     return label;
 }
 
@@ -41,26 +44,9 @@ ThemeControl markerTypeControl()
                           QStringLiteral("Triangle"), QStringLiteral("Triangle with line")});
 }
 
-QList<ThemeRow> markerColorRows(const char *word)
+QList<ThemeRow> markerColorRows(const QString &word)
 {
-    const QString w = QString::fromLatin1(word);
-    static const ThemeFieldAccess fields[15] = {
-        markerColorField<1>(),  markerColorField<2>(),  markerColorField<3>(),  markerColorField<4>(),
-        markerColorField<5>(),  markerColorField<6>(),  markerColorField<7>(),  markerColorField<8>(),
-        markerColorField<9>(),  markerColorField<10>(), markerColorField<11>(), markerColorField<12>(),
-        markerColorField<13>(), markerColorField<14>(), markerColorField<15>()};
-    static const char *const names[15] = {"cpMarker1",  "cpMarker2",  "cpMarker3",  "cpMarker4",
-                                          "cpMarker5",  "cpMarker6",  "cpMarker7",  "cpMarker8",
-                                          "cpMarker9",  "cpMarker10", "cpMarker11", "cpMarker12",
-                                          "cpMarker13", "cpMarker14", "cpMarker15"};
-    QList<ThemeRow> rows;
-    for (int first = 1; first <= 15; first += 5) {
-        ThemeRow row{QStringLiteral("%1 %2~%3").arg(w).arg(first).arg(first + 4), {}, true};
-        for (int k = first; k < first + 5; ++k)
-            row.controls.append(colorControl(names[k - 1], fields[k - 1]));
-        rows.append(row);
-    }
-    return rows;
+    return colorArrayRows<&TRenderOptionTheme::marker>(word, QStringLiteral("cpMarker"), 5);
 }
 
 ThemeBinding::ThemeBinding(QWidget *owner) : QObject(owner), m_owner(owner)
@@ -80,7 +66,7 @@ QWidget *ThemeBinding::createControl(const ThemeControl &description)
     case ThemeControlKind::Integer: {
         auto *spin = new QSpinBox(m_owner);
         spin->setRange(INT_MIN, INT_MAX);
-        spin->setMinimumWidth(kEditWidth);
+        spin->setFixedWidth(kEditWidth);
         connect(spin, &QSpinBox::valueChanged, this, [this, spin] { emit edited(spin); });
         widget = spin;
         break;
@@ -88,7 +74,7 @@ QWidget *ThemeBinding::createControl(const ThemeControl &description)
     case ThemeControlKind::Ratio: {
         auto *edit = new TrFloatSpinEdit(m_owner);
         edit->setIncrement(kRatioStep);
-        edit->setMinimumWidth(kEditWidth);
+        edit->setFixedWidth(kEditWidth);
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { emit edited(edit); });
         widget = edit;
         break;
@@ -107,7 +93,7 @@ QWidget *ThemeBinding::createControl(const ThemeControl &description)
         break;
     }
     }
-    widget->setObjectName(QString::fromLatin1(description.name));
+    widget->setObjectName(description.name);
     m_bound.append({description, widget, 0});
     return widget;
 }
@@ -115,39 +101,45 @@ QWidget *ThemeBinding::createControl(const ThemeControl &description)
 int ThemeBinding::addRows(QGridLayout *grid, int firstRow, const QList<ThemeRow> &rows)
 {
     int row = firstRow;
+    bool first = true;
     for (const ThemeRow &def : rows) {
-        // Hints that find no free cell above get a row of their own.
+        if (def.column == 0 && !first)
+            ++row;
+        first = false;
+        // Without a label the controls start in the label's column.
+        const int firstControl = def.label.isEmpty() ? def.column : def.column + 1;
+        // Hints that find no free cell above get a line of their own.
         bool needHintRow = false;
         for (int i = 0; i < def.controls.size(); ++i) {
-            if (def.controls[i].hint && (row == 0 || grid->itemAtPosition(row - 1, 1 + i)))
+            if (def.controls[i].hint && (row == 0 || grid->itemAtPosition(row - 1, firstControl + i)))
                 needHintRow = true;
         }
         if (needHintRow)
             ++row;
         for (int i = 0; i < def.controls.size(); ++i) {
             if (def.controls[i].hint)
-                grid->addWidget(hintLabel(def.controls[i].hint, m_owner), row - 1, 1 + i,
+                grid->addWidget(hintLabel(def.controls[i].hint, m_owner), row - 1, firstControl + i,
                                 Qt::AlignLeft | Qt::AlignBottom);
         }
         if (!def.label.isEmpty())
-            grid->addWidget(new QLabel(def.label, m_owner), row, 0);
+            grid->addWidget(new QLabel(def.label, m_owner), row, def.column);
         if (def.strip) {
             auto *strip = new QHBoxLayout;
-            strip->setSpacing(4);
+            strip->setSpacing(kStripSpacing);
             for (const ThemeControl &control : def.controls)
                 strip->addWidget(createControl(control));
             strip->addStretch(1);
-            grid->addLayout(strip, row, 1, 1, -1);
+            grid->addLayout(strip, row, firstControl, 1, -1);
         } else {
             for (int i = 0; i < def.controls.size(); ++i) {
+                // A combo box takes the rest of the line.
                 const bool wide = def.controls[i].kind == ThemeControlKind::Choice;
-                grid->addWidget(createControl(def.controls[i]), row, 1 + i, 1, wide ? 3 : 1,
+                grid->addWidget(createControl(def.controls[i]), row, firstControl + i, 1, wide ? -1 : 1,
                                 wide ? Qt::Alignment() : Qt::AlignLeft);
             }
         }
-        ++row;
     }
-    return row;
+    return row + 1;
 }
 
 void ThemeBinding::show(Bound &bound, const TRenderOptionTheme &theme)

@@ -14,10 +14,11 @@ class ThemeBinding : public QObject {
 public:
     explicit ThemeBinding(QWidget *owner);
 
-    // Adds rows to grid from row firstRow on: the label in column 0, the controls in columns 1, 2, ...
-    // (a strip row puts its controls side by side in column 1, spanning the rest). A control's hint goes
-    // into the row above, in the control's column, when that cell is free, else into a row of its own.
-    // Answers the next free row.
+    // Adds rows to grid from line firstRow on: a row's label in its column, its controls in the columns after
+    // it (without a label from the label's column on; a combo box takes the rest of the line; a strip row
+    // puts its controls side by side in one cell that spans the rest of the line). A row whose label is not
+    // in column 0 shares the line of the row before. A control's hint goes into the line above, in the
+    // control's column, when that cell is free, else into a line of its own. Answers the next free line.
     int addRows(QGridLayout *grid, int firstRow, const QList<ThemeRow> &rows);
 
     // Every control shows its field of theme.

@@ -7,7 +7,12 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace lumo {
 
@@ -26,6 +31,9 @@ T fromDouble(double v)
     else
         return static_cast<T>(v);
 }
+
+template <auto Array>
+using ThemeArray = std::remove_cvref_t<decltype(std::declval<TRenderOptionTheme &>().*Array)>;
 } // namespace detail
 
 // The field reached through a chain of members, for example themeField<&TRenderOptionTheme::title,
@@ -40,13 +48,28 @@ constexpr ThemeFieldAccess themeField()
             }};
 }
 
-// The colour of marker k (1 ... 15).
-template <int K>
-constexpr ThemeFieldAccess markerColorField()
+// Element Index of an array member, for example themeElement<&TRenderOptionTheme::marker, 0>() for the
+// colour of marker 1.
+template <auto Array, std::size_t Index>
+constexpr ThemeFieldAccess themeElement()
 {
-    static_assert(K >= 1 && K <= 15);
-    return {[](const TRenderOptionTheme &t) { return double(t.marker[K - 1]); },
-            [](TRenderOptionTheme &t, double v) { t.marker[K - 1] = static_cast<TColor>(v); }};
+    static_assert(Index < std::tuple_size_v<detail::ThemeArray<Array>>);
+    return {[](const TRenderOptionTheme &t) { return double(std::get<Index>(t.*Array)); },
+            [](TRenderOptionTheme &t, double v) {
+                auto &field = std::get<Index>(t.*Array);
+                field = detail::fromDouble<std::remove_cvref_t<decltype(field)>>(v);
+            }};
+}
+
+// Every element of an array member, in order.
+template <auto Array>
+constexpr auto themeElements()
+{
+    return []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return std::array<ThemeFieldAccess, sizeof...(I)>{themeElement<Array, I>()...};
+    }
+    (std::make_index_sequence<std::tuple_size_v<detail::ThemeArray<Array>>>{});
 }
 
 enum class ThemeControlKind {
@@ -58,7 +81,7 @@ enum class ThemeControlKind {
 };
 
 struct ThemeControl {
-    const char *name; // object name, e.g. "cpTitle"
+    QString name; // object name, e.g. "cpTitle"
     ThemeControlKind kind;
     ThemeFieldAccess field;
     const char *hint = nullptr; // small label above the control
@@ -68,40 +91,60 @@ struct ThemeControl {
 };
 
 struct ThemeRow {
-    QString label; // empty: no label (a check box row)
+    QString label; // empty: no label, the controls start in its column (a check box row)
     QList<ThemeControl> controls;
-    bool strip = false; // controls side by side in one cell (the marker colour rows)
+    bool strip = false; // controls side by side in one cell (the colour rows of markers)
+    // Grid column of the label. A row whose label is not in column 0 shares the line of the row before it.
+    int column = 0;
 };
 
-inline ThemeControl colorControl(const char *name, ThemeFieldAccess field)
+inline ThemeControl colorControl(QString name, ThemeFieldAccess field)
 {
-    return {name, ThemeControlKind::Color, field};
+    return {std::move(name), ThemeControlKind::Color, field};
 }
 
-inline ThemeControl integerControl(const char *name, ThemeFieldAccess field)
+inline ThemeControl integerControl(QString name, ThemeFieldAccess field)
 {
-    return {name, ThemeControlKind::Integer, field};
+    return {std::move(name), ThemeControlKind::Integer, field};
 }
 
-inline ThemeControl ratioControl(const char *name, ThemeFieldAccess field, const char *hint = nullptr)
+inline ThemeControl ratioControl(QString name, ThemeFieldAccess field, const char *hint = nullptr)
 {
-    return {name, ThemeControlKind::Ratio, field, hint};
+    return {std::move(name), ThemeControlKind::Ratio, field, hint};
 }
 
-inline ThemeControl checkControl(const char *name, ThemeFieldAccess field, const char *text)
+inline ThemeControl checkControl(QString name, ThemeFieldAccess field, const char *text)
 {
-    return {name, ThemeControlKind::Check, field, nullptr, text};
+    return {std::move(name), ThemeControlKind::Check, field, nullptr, text};
 }
 
-inline ThemeControl choiceControl(const char *name, ThemeFieldAccess field, QStringList items, int base = 0)
+inline ThemeControl choiceControl(QString name, ThemeFieldAccess field, QStringList items, int base = 0)
 {
-    return {name, ThemeControlKind::Choice, field, nullptr, nullptr, std::move(items), base};
+    return {std::move(name), ThemeControlKind::Choice, field, nullptr, nullptr, std::move(items), base};
+}
+
+// Colour buttons for the elements of a colour array, perRow side by side in a row labelled
+// "<word> <first>~<last>"; the buttons are named prefix1, prefix2, ...
+template <auto Array>
+QList<ThemeRow> colorArrayRows(const QString &word, const QString &prefix, int perRow)
+{
+    static constexpr auto fields = themeElements<Array>();
+    const int count = int(fields.size());
+    QList<ThemeRow> rows;
+    for (int first = 1; first <= count; first += perRow) {
+        const int last = std::min(count, first + perRow - 1);
+        ThemeRow row{QStringLiteral("%1 %2~%3").arg(word).arg(first).arg(last), {}, true};
+        for (int k = first; k <= last; ++k)
+            row.controls.append(colorControl(prefix + QString::number(k), fields[std::size_t(k - 1)]));
+        rows.append(row);
+    }
+    return rows;
 }
 
 // The marker style combo ("Diamond" ...), shared by both dialogs.
 ThemeControl markerTypeControl();
 // The three rows "marker 1~5", "marker 6~10", "marker 11~15" of colour buttons cpMarker1 ... cpMarker15,
 // with the row labels starting with the given word ("marker" or "Marker").
-QList<ThemeRow> markerColorRows(const char *word);
+QList<ThemeRow> markerColorRows(const QString &word);
 
 } // namespace lumo

@@ -1,5 +1,7 @@
 #include "shell/ThemeSettingsDialog.h"
 
+#include "platform/DpiServices.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -7,7 +9,8 @@
 
 namespace lumo {
 
-ThemeSettingsDialog::ThemeSettingsDialog(QWidget *parent) : QDialog(parent)
+ThemeSettingsDialog::ThemeSettingsDialog(QWidget *parent, QSize clientSize)
+    : QDialog(parent), m_clientSize(clientSize)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     cbTheme = new QComboBox(this);
@@ -18,10 +21,32 @@ ThemeSettingsDialog::ThemeSettingsDialog(QWidget *parent) : QDialog(parent)
     connect(m_binding, &ThemeBinding::edited, this, &ThemeSettingsDialog::cpMarker1Change);
 }
 
-void ThemeSettingsDialog::addThemeRow(QGridLayout *grid, int row)
+QSize ThemeSettingsDialog::designSize(int ppi) const
+{
+    const QSize design(mulDivRound(m_clientSize.width(), ppi, 96),
+                       mulDivRound(m_clientSize.height(), ppi, 96));
+    return design.expandedTo(minimumSizeHint());
+}
+
+QSize ThemeSettingsDialog::sizeHint() const
+{
+    return designSize(formPixelsPerInch(this));
+}
+
+void ThemeSettingsDialog::fitToDesignSize(int ppi)
+{
+    setFixedSize(designSize(ppi));
+}
+
+void ThemeSettingsDialog::changeScale(int newDpi, int /*oldDpi*/)
+{
+    fitToDesignSize(newDpi);
+}
+
+void ThemeSettingsDialog::addThemeRow(QGridLayout *grid, int row, int columns)
 {
     grid->addWidget(new QLabel(QStringLiteral("Theme"), this), row, 0);
-    grid->addWidget(cbTheme, row, 1, 1, 3);
+    grid->addWidget(cbTheme, row, 1, 1, columns);
 }
 
 int ThemeSettingsDialog::selectedTheme() const

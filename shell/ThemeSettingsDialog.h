@@ -29,11 +29,21 @@ public:
     // The theme selector: "Black", "White".
     QComboBox *cbTheme = nullptr;
 
-protected:
-    explicit ThemeSettingsDialog(QWidget *parent);
+    // The client size the dialog was designed for, at the dialog's present pixels-per-inch; larger when the
+    // contents cannot fit in it (a bigger font).
+    QSize sizeHint() const override;
+    // Called when the dialog is scaled to another pixels-per-inch: its fixed size follows.
+    Q_INVOKABLE void changeScale(int newDpi, int oldDpi);
 
-    // Adds the "Theme" row to grid at row.
-    void addThemeRow(QGridLayout *grid, int row);
+protected:
+    // clientSize: the design size at 96 pixels per inch.
+    ThemeSettingsDialog(QWidget *parent, QSize clientSize);
+
+    // Fixes the dialog's size to the design size at ppi pixels-per-inch (or what the contents need); run once
+    // the layout is complete. Like every dialog of the program, it is not resizable.
+    void fitToDesignSize(int ppi = 96);
+    // Adds the "Theme" row to grid at row; the selector spans columns columns.
+    void addThemeRow(QGridLayout *grid, int row, int columns);
     // Fills the controls from the selected theme of the copy.
     void loadPage();
     // Stores the controls into the selected theme of the copy (nothing while the page is being filled).
@@ -49,6 +59,11 @@ protected:
     bool bSet = false;
     TRenderOption ro;
     ThemeBinding *m_binding = nullptr;
+
+private:
+    QSize designSize(int ppi) const;
+
+    QSize m_clientSize;
 };
 
 } // namespace lumo

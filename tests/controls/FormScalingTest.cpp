@@ -2,6 +2,8 @@
 #include "controls/TSideToolbar.h"
 #include "platform/DpiServices.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -53,4 +55,36 @@ TEST(FormScaling, ScaleFormMovesChildrenFontsAndOwnControls)
     EXPECT_EQ(lumo::formPixelsPerInch(&form), 96);
     EXPECT_EQ(label->geometry(), QRect(10, 20, 100, 30));
     EXPECT_EQ(bar->DrawingInfo()->ItemHeight(), 48);
+}
+
+// Every layout's spacing and margins follow the ratio once, also where an inner layout takes its spacing
+// from the layout around it, and a grid keeps its row and column spacings apart.
+TEST(FormScaling, NestedLayoutsScaleTheirSpacingOnce)
+{
+    QWidget form;
+    auto *outer = new QVBoxLayout(&form);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setSpacing(6);
+    auto *row = new QHBoxLayout; // spacing taken from outer
+    outer->addLayout(row);
+    auto *grid = new QGridLayout; // spacing taken from row
+    row->addLayout(grid);
+    auto *strip = new QGridLayout;
+    strip->setHorizontalSpacing(4);
+    strip->setVerticalSpacing(2);
+    row->addLayout(strip);
+    for (int i = 0; i < 2; ++i) {
+        grid->addWidget(new QLabel("x", &form), i, 0);
+        strip->addWidget(new QLabel("y", &form), i, i);
+    }
+    form.resize(300, 200);
+
+    scaleFormToDPI(&form, 192);
+    EXPECT_EQ(outer->contentsMargins(), QMargins(20, 20, 20, 20));
+    EXPECT_EQ(outer->spacing(), 12);
+    EXPECT_EQ(row->spacing(), 12);
+    EXPECT_EQ(grid->horizontalSpacing(), 12);
+    EXPECT_EQ(grid->verticalSpacing(), 12);
+    EXPECT_EQ(strip->horizontalSpacing(), 8);
+    EXPECT_EQ(strip->verticalSpacing(), 4);
 }

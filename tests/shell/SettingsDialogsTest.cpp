@@ -1,5 +1,6 @@
 // The settings dialogs from the main window: what OK writes to config.ini, what Cancel leaves alone,
 // factory values, shortcuts with their clashes, and how chart windows follow.
+#include "chart/DialogPlacement.h"
 #include "chart/TfPelochildFrm.h"
 #include "controls/TColorPickerButton.h"
 #include "controls/THotKeyEdit.h"
@@ -8,6 +9,7 @@
 #include "controls/TrRibbon.h"
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonPage.h"
+#include "platform/DpiServices.h"
 #include "platform/IniFile.h"
 #include "platform/ShortcutCodec.h"
 #include "shell/ActionTable.h"
@@ -33,6 +35,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -188,6 +192,58 @@ void assignKey(TfPelocolorSettingFrm *d, const QString &caption, Qt::Key key, Qt
     ASSERT_EQ(found.size(), 1) << caption.toStdString();
     d->lbShort->setCurrentItem(found.front());
     pressOn(d->HotKey1, key, mods);
+}
+
+// Whether an edit box shows its whole text.
+bool showsWholeText(const QLineEdit *edit)
+{
+    const QMargins margins = edit->textMargins();
+    const int room = edit->contentsRect().width() - margins.left() - margins.right();
+    return room >= edit->fontMetrics().horizontalAdvance(edit->text());
+}
+
+// Every control a user reads on the dialog's shown page (and its button row) lies inside the dialog, has the
+// size it needs (edit boxes: for their text), and covers no other.
+void expectEveryRowReadable(QDialog *dialog)
+{
+    QList<const QWidget *> containers{dialog};
+    if (auto *box = dialog->findChild<QDialogButtonBox *>())
+        containers << box;
+    if (auto *pages = dialog->findChild<QTabWidget *>())
+        containers << pages->currentWidget();
+    QList<const QWidget *> controls;
+    for (const QWidget *w : dialog->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        if (w->isVisible() && containers.contains(w->parentWidget()) && !containers.contains(w) &&
+            !qobject_cast<const QTabWidget *>(w) && !(label && label->text().isEmpty()))
+            controls << w;
+    }
+    ASSERT_GE(controls.size(), 5);
+    const auto inDialog = [dialog](const QWidget *w) { return QRect(w->mapTo(dialog, QPoint()), w->size()); };
+    for (const QWidget *w : controls) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        SCOPED_TRACE((label ? label->text() : w->objectName()).toStdString());
+        const QRect r = inDialog(w);
+        EXPECT_TRUE(dialog->rect().contains(r));
+        if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w)) {
+            EXPECT_TRUE(showsWholeText(spin->findChild<QLineEdit *>()));
+            EXPECT_GE(r.height(), w->minimumSizeHint().height());
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+            EXPECT_TRUE(showsWholeText(edit));
+            EXPECT_GE(r.height(), w->minimumSizeHint().height());
+        } else if (label && label->wordWrap()) {
+            EXPECT_GE(r.height(), label->heightForWidth(r.width()));
+        } else {
+            const QSize needed = label ? w->sizeHint() : w->minimumSizeHint();
+            EXPECT_GE(r.width(), needed.width());
+            EXPECT_GE(r.height(), needed.height());
+        }
+        for (const QWidget *other : controls) {
+            if (other != w && other->parentWidget() == w->parentWidget()) {
+                EXPECT_FALSE(r.intersects(inDialog(other))) << other->objectName().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
@@ -512,4 +568,44 @@ TEST_F(SettingsDialogTest, AllThreeCommandsOpenTheirDialog)
     const QPoint at = setting->Rect().center();
     EXPECT_TRUE(
         runDialog<TfPelosettingFrm>([bar, at] { click(bar, at); }, [](auto *) {}, QDialogButtonBox::Cancel));
+}
+
+// Both dialogs open at the client size they were designed for, scaled with the dialog's pixels-per-inch, and
+// nothing on them is cut or covered.
+TEST_F(SettingsDialogTest, DialogsOpenAtTheirDesignSizeWithEveryRowReadable)
+{
+    start();
+    // The main window is larger than the screen; the dialogs stay on it (their frame is not known before they
+    // show).
+    const QRect room = window->screen()->availableGeometry();
+    window->setGeometry(room.adjusted(0, 0, 300, 200));
+    settle();
+    ASSERT_TRUE(fullDialog(
+        [room](TfPelosettingFrm *d) {
+            EXPECT_EQ(d->size(), QSize(638, 418));
+            EXPECT_TRUE(room.contains(d->geometry()));
+            expectEveryRowReadable(d);
+        },
+        QDialogButtonBox::Cancel));
+    ASSERT_TRUE(colorDialog(
+        [room](TfPelocolorSettingFrm *d) {
+            EXPECT_EQ(d->size(), QSize(530, 331));
+            EXPECT_TRUE(room.contains(d->geometry()));
+            for (int page : {0, 1}) {
+                d->pages->setCurrentIndex(page);
+                settle();
+                expectEveryRowReadable(d);
+            }
+        },
+        QDialogButtonBox::Cancel));
+
+    // At 192 pixels per inch the design size doubles.
+    TfPelosettingFrm full;
+    scaleFormToDPI(&full, 192);
+    centerDialogOn(&full, window.get());
+    EXPECT_EQ(full.size(), QSize(1276, 836));
+    TfPelocolorSettingFrm colors;
+    scaleFormToDPI(&colors, 192);
+    centerDialogOn(&colors, window.get());
+    EXPECT_EQ(colors.size(), QSize(1060, 662));
 }
