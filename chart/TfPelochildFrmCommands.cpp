@@ -10,18 +10,17 @@
 #include "controls/ErrorMessage.h"
 #include "controls/TSideToolbar.h"
 #include "controls/WindowButtons.h"
+#include "platform/ImageFile.h"
 #include "render/Autoscale.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -47,14 +46,9 @@ bool writeImageAtomically(const QImage &image, const QString &fn, const char *fo
     };
     if (image.isNull())
         return fail(QStringLiteral("there is no chart image to write"));
-    QSaveFile file(fn);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, format);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
-        return fail(file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString());
-    if (!file.commit())
-        return fail(file.errorString());
+    if (const std::optional<QString> why =
+            lumo::writeImageFile(image.convertToFormat(QImage::Format_RGB888), fn, format))
+        return fail(*why);
     return true;
 }
 

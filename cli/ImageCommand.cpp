@@ -3,6 +3,7 @@
 // measurement files, drawn as a chart window of that size draws them, several files at a time on all cores.
 #include "cli/CommandSupport.h"
 #include "cli/SweepLoading.h"
+#include "platform/ImageFile.h"
 #include "render/Autoscale.h"
 #include "render/CableList.h"
 #include "render/ChartComparison.h"
@@ -10,10 +11,8 @@
 #include "render/TLVRender.h"
 
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -127,18 +126,9 @@ QString renderOne(const ImageJob &job, const ImageSettings &settings)
     QImage image = makeChartImage(settings.size);
     drawChart(image, render, file);
 
-    QSaveFile out(job.output);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString();
-    QImageWriter writer(&out, settings.format);
-    if (settings.format == "png")
-        writer.setQuality(pngQuality);
-    if (!writer.write(image)) {
-        out.cancelWriting();
-        return writer.errorString();
-    }
-    if (!out.commit())
-        return out.errorString();
+    if (const std::optional<QString> why = lumo::writeImageFile(image, job.output, settings.format,
+                                                                settings.format == "png" ? pngQuality : -1))
+        return *why;
     return {};
 }
 

@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <set>
+#include <sys/resource.h>
 
 using namespace lumo::test;
 
@@ -519,6 +521,46 @@ TEST_F(ChartCommands, FailedSavesSayTheyFailedAndLoseNothing)
     EXPECT_EQ(openedFileList().windowOf(original), &w);
     ASSERT_TRUE(originalFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(originalFile.readAll(), before);
+}
+
+TEST_F(ChartCommands, AnImageSaveCutShortFailsAndKeepsTheOldImage)
+{
+    // A file size limit cuts the write short, as a full disk does; the image saved before stays whole. At
+    // this size the image is smaller than a file device's write buffer, so it would go out only on commit.
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101), {{1, 0, 30}}));
+    w.resize(340, 210);
+    for (const char *ext : {"png", "jpg"}) {
+        SCOPED_TRACE(ext);
+        const QString target = dir.filePath(QStringLiteral("shot.") + QLatin1String(ext));
+        ASSERT_TRUE(w.saveToFile(target));
+        QFile saved(target);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        ASSERT_GT(before.size(), 4096);
+
+        QString details;
+        whenModal([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                details = box->informativeText();
+                box->accept();
+            }
+        });
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit restore = limit;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        limit.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool ok = w.saveToFile(target);
+        setrlimit(RLIMIT_FSIZE, &restore);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(details, QStringLiteral("shot.%1: File too large").arg(QLatin1String(ext)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), before);
+    }
 }
 
 TEST_F(ChartCommands, PrintsOnePageToAPdfPrinter)
