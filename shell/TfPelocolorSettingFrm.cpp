@@ -65,6 +65,8 @@ QList<ThemeRow> TfPelocolorSettingFrm::colorRows()
          kSecondColumn},
     };
     rows << markerColorRows(QStringLiteral("Marker"));
+    // The colours of the sweeps a chart is compared with.
+    rows << colorArrayRows<&T::overlay>(QStringLiteral("Compare"), QStringLiteral("cpOverlay"), 4);
     return rows;
 }
 
@@ -77,7 +79,6 @@ TfPelocolorSettingFrm::TfPelocolorSettingFrm(QWidget *parent)
     pages->setObjectName(QStringLiteral("PageControl1"));
     pages->addTab(buildColorPage(), QStringLiteral("Color"));
     pages->addTab(buildShortcutPage(), QStringLiteral("Shortcut"));
-    m_binding->setDefaultColors(TRenderOptionTheme{});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages, 1);

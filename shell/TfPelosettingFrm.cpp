@@ -104,7 +104,6 @@ TfPelosettingFrm::TfPelosettingFrm(QWidget *parent)
     right->addWidget(seAutoScaleMargin, next, 1, 1, 2);
     connect(seAutoScaleMargin, &QLineEdit::textChanged, this, &TfPelosettingFrm::cpMarker1Change);
     right->setRowStretch(right->rowCount(), 1);
-    m_binding->setDefaultColors(TRenderOptionTheme{});
 
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);

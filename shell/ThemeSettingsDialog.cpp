@@ -74,7 +74,12 @@ void ThemeSettingsDialog::getOpt(TRenderOption &options)
 void ThemeSettingsDialog::loadPage()
 {
     bSet = true;
-    m_binding->load(ro.theme[std::size_t(selectedTheme())]);
+    const std::size_t shown = std::size_t(selectedTheme());
+    // "Default" in a colour palette: the colour a fresh theme of that kind has.
+    TRenderOption fresh;
+    fresh.init();
+    m_binding->setDefaultColors(fresh.theme[shown]);
+    m_binding->load(ro.theme[shown]);
     loadExtra();
     bSet = false;
 }

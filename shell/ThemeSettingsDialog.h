@@ -44,7 +44,8 @@ protected:
     void fitToDesignSize(int ppi = 96);
     // Adds the "Theme" row to grid at row; the selector spans columns columns.
     void addThemeRow(QGridLayout *grid, int row, int columns);
-    // Fills the controls from the selected theme of the copy.
+    // Fills the controls from the selected theme of the copy; a colour palette's "Default" is then the colour
+    // a fresh theme of that kind has.
     void loadPage();
     // Stores the controls into the selected theme of the copy (nothing while the page is being filled).
     void storePage();

@@ -330,6 +330,18 @@ TEST_F(SettingsDialogTest, OkWritesTheEditsOfEitherDialog)
              d->cbTheme->setCurrentIndex(0);
          },
          {{"Config_White", "marker15", series}, {"Config", "marker15", "4227084"}, {"Config", "theme", "0"}}},
+        {"compare colours of either theme",
+         {},
+         false,
+         [](ThemeSettingsDialog *d) {
+             pickColor(child<QWidget>(d, "cpOverlay2"), 5);
+             d->cbTheme->setCurrentIndex(1);
+             pickColor(child<QWidget>(d, "cpOverlay4"), 12);
+         },
+         {{"Config", "overlay2", background},
+          {"Config", "overlay4", "7504122"},
+          {"Config_White", "overlay4", series},
+          {"Config_White", "overlay1", "13434880"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -422,12 +434,17 @@ TEST_F(SettingsDialogTest, DefaultResetsOnlyTheShownTheme)
         t.title.size = 40;
         t.legendRate = 0.5f;
         t.chartLineWidth = 3;
+        t.overlay.fill(0x654321);
     }
     ro.scalemargin = 0.7;
     const TRenderOptionTheme black = ro.theme[rostBlack];
 
     ASSERT_TRUE(colorDialog([](TfPelocolorSettingFrm *d) {
         d->cbTheme->setCurrentIndex(1);
+        // A palette's "Default" is the colour of a fresh theme of the shown kind.
+        auto *overlay = child<TColorPickerButton>(d, "cpOverlay1");
+        overlay->chooseDefault();
+        EXPECT_EQ(overlay->SelectionColor(), 13434880u);
         d->btnDefault->click();
         EXPECT_EQ(child<TColorPickerButton>(d, "cpBack")->SelectionColor(), 16777215u);
         EXPECT_EQ(child<QComboBox>(d, "cbLineWidth")->currentIndex(), 0);
@@ -438,7 +455,9 @@ TEST_F(SettingsDialogTest, DefaultResetsOnlyTheShownTheme)
     EXPECT_EQ(white.title.size, 13); // sizes and ratios too
     EXPECT_FLOAT_EQ(white.legendRate, 0.2f);
     EXPECT_EQ(white.chartLineWidth, 1);
+    EXPECT_EQ(white.overlay, (std::array<TColor, 4>{13434880, 32768, 8388736, 8421376}));
     EXPECT_EQ(ro.theme[rostBlack].background, black.background);
+    EXPECT_EQ(ro.theme[rostBlack].overlay, black.overlay);
     EXPECT_EQ(ro.theme[rostBlack].title.size, black.title.size);
     EXPECT_DOUBLE_EQ(ro.scalemargin, 0.7);
     EXPECT_EQ(ro.themeSet, rostWhite);
@@ -452,6 +471,9 @@ TEST_F(SettingsDialogTest, DefaultResetsOnlyTheShownTheme)
     defaults.close();
     ASSERT_TRUE(colorDialog([](TfPelocolorSettingFrm *d) {
         d->cbTheme->setCurrentIndex(0);
+        auto *overlay = child<TColorPickerButton>(d, "cpOverlay1");
+        overlay->chooseDefault();
+        EXPECT_EQ(overlay->SelectionColor(), 16760576u);
         d->btnDefault->click();
     }));
     EXPECT_EQ(ro.theme[rostBlack].background, 255u);
