@@ -210,6 +210,15 @@ void ThemeBinding::store(TRenderOptionTheme &theme) const
         take(bound, theme);
 }
 
+void ThemeBinding::copyShared(const QWidget *control, const TRenderOptionTheme &from,
+                              TRenderOptionTheme &to) const
+{
+    for (const Bound &bound : m_bound) {
+        if (bound.widget == control && bound.description.bothThemes)
+            bound.description.field.set(to, bound.description.field.get(from));
+    }
+}
+
 void ThemeBinding::setDefaultColors(const TRenderOptionTheme &theme)
 {
     for (const Bound &bound : m_bound) {

@@ -26,6 +26,8 @@ public:
     // Every control's value into theme. A combo box without a selection keeps the field; a ratio edit that
     // still shows the value it was loaded with keeps the field's full precision.
     void store(TRenderOptionTheme &theme) const;
+    // When control edits a field that both themes share, copies that field from one theme to the other.
+    void copyShared(const QWidget *control, const TRenderOptionTheme &from, TRenderOptionTheme &to) const;
     // The colour that each colour button's "Default" selects, from theme.
     void setDefaultColors(const TRenderOptionTheme &theme);
 

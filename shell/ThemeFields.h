@@ -88,6 +88,9 @@ struct ThemeControl {
     const char *text = nullptr; // check box text
     QStringList items{};        // combo box items
     int choiceBase = 0;         // field value of the first item
+    // The field is one of the sizes, ratios and the scaling flag, which the configuration file keeps once
+    // for both themes: an edit of it applies to both, so the value shown is the value kept.
+    bool bothThemes = false;
 };
 
 struct ThemeRow {
@@ -103,19 +106,20 @@ inline ThemeControl colorControl(QString name, ThemeFieldAccess field)
     return {std::move(name), ThemeControlKind::Color, field};
 }
 
-inline ThemeControl integerControl(QString name, ThemeFieldAccess field)
+// Sizes (integers), ratios and the scaling check box edit fields that both themes share.
+inline ThemeControl sizeControl(QString name, ThemeFieldAccess field)
 {
-    return {std::move(name), ThemeControlKind::Integer, field};
+    return {std::move(name), ThemeControlKind::Integer, field, nullptr, nullptr, {}, 0, true};
 }
 
 inline ThemeControl ratioControl(QString name, ThemeFieldAccess field, const char *hint = nullptr)
 {
-    return {std::move(name), ThemeControlKind::Ratio, field, hint};
+    return {std::move(name), ThemeControlKind::Ratio, field, hint, nullptr, {}, 0, true};
 }
 
 inline ThemeControl checkControl(QString name, ThemeFieldAccess field, const char *text)
 {
-    return {std::move(name), ThemeControlKind::Check, field, nullptr, text};
+    return {std::move(name), ThemeControlKind::Check, field, nullptr, text, {}, 0, true};
 }
 
 inline ThemeControl choiceControl(QString name, ThemeFieldAccess field, QStringList items, int base = 0)

@@ -18,7 +18,7 @@ ThemeSettingsDialog::ThemeSettingsDialog(QWidget *parent, QSize clientSize)
     cbTheme->addItems({QStringLiteral("Black"), QStringLiteral("White")});
     connect(cbTheme, &QComboBox::currentIndexChanged, this, &ThemeSettingsDialog::cbThemeChange);
     m_binding = new ThemeBinding(this);
-    connect(m_binding, &ThemeBinding::edited, this, &ThemeSettingsDialog::cpMarker1Change);
+    connect(m_binding, &ThemeBinding::edited, this, &ThemeSettingsDialog::controlEdited);
 }
 
 QSize ThemeSettingsDialog::designSize(int ppi) const
@@ -101,6 +101,15 @@ void ThemeSettingsDialog::cbThemeChange()
 void ThemeSettingsDialog::cpMarker1Change()
 {
     storePage();
+}
+
+void ThemeSettingsDialog::controlEdited(QWidget *control)
+{
+    if (bSet)
+        return;
+    storePage();
+    const std::size_t shown = std::size_t(selectedTheme());
+    m_binding->copyShared(control, ro.theme[shown], ro.theme[1 - shown]);
 }
 
 } // namespace lumo

@@ -4,7 +4,8 @@
 //
 // Every control stores the page into the shown theme of the copy as soon as it changes, so edits of both
 // themes survive switching the selector and reach the options on OK; the copy is refilled by every setOpt,
-// so nothing of a cancelled showing survives.
+// so nothing of a cancelled showing survives. The configuration file keeps one set of sizes and ratios for
+// both themes, so an edit of one of them goes to both themes: what either theme shows is what is kept.
 #include "render/TRenderOption.h"
 #include "shell/ThemeBinding.h"
 
@@ -53,7 +54,7 @@ protected:
     virtual void loadExtra() {}
     virtual void storeExtra() {}
     void cbThemeChange();
-    // The change handler of every control.
+    // The change handler of every control: stores the page.
     void cpMarker1Change();
     int selectedTheme() const;
 
@@ -63,6 +64,8 @@ protected:
 
 private:
     QSize designSize(int ppi) const;
+    // A bound control changed: the page is stored, and a field both themes share goes to the other theme.
+    void controlEdited(QWidget *control);
 
     QSize m_clientSize;
 };

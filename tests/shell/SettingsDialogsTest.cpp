@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -330,6 +331,25 @@ TEST_F(SettingsDialogTest, OkWritesTheEditsOfEitherDialog)
              d->cbTheme->setCurrentIndex(0);
          },
          {{"Config_White", "marker15", series}, {"Config", "marker15", "4227084"}, {"Config", "theme", "0"}}},
+        {"sizes and ratios edited for the theme not in use are kept, its colours stay its own",
+         {},
+         true,
+         [](ThemeSettingsDialog *d) {
+             d->cbTheme->setCurrentIndex(1);
+             child<QSpinBox>(d, "seTitle")->setValue(21);
+             child<TrFloatSpinEdit>(d, "seInfoRate")->setValue(0.3);
+             child<QCheckBox>(d, "cbRateUse")->click();
+             pickColor(child<QWidget>(d, "cpTitle"), 5);
+             d->cbTheme->setCurrentIndex(0);
+             EXPECT_EQ(child<QSpinBox>(d, "seTitle")->value(), 21);
+             EXPECT_FALSE(child<QCheckBox>(d, "cbRateUse")->isChecked());
+         },
+         {{"Config", "titlesize", "21"},
+          {"Config", "legendRate", "0.300000011920929"},
+          {"Config", "rateUse", "0"},
+          {"Config_White", "titlecolor", background},
+          {"Config", "titlecolor", "16777215"},
+          {"Config", "theme", "0"}}},
         {"compare colours of either theme",
          {},
          false,
