@@ -17,7 +17,8 @@ struct ErrorMessage {
 // One file and why it failed, as every error box names them: "<file name>: <reason>".
 QString fileAndReason(const QString &path, const QString &reason);
 
-// Shows message in a modal error box with one OK button and a title, owned by parent.
+// Shows message in a modal error box with one OK button and a title it is wide enough to show, owned by
+// parent.
 void showErrorBox(QWidget *parent, const QString &title, const ErrorMessage &message);
 
 } // namespace lumo

@@ -585,7 +585,9 @@ std::optional<QString> MainCommands::runFileDialog(const SaveRequest &request)
 
 void MainCommands::saveChartAs(TfPelochildFrm *chart, const QString &fn)
 {
-    chart->saveToFile(fn);
+    // A failed save has said so; the window keeps the name of the file it still shows.
+    if (!chart->saveToFile(fn))
+        return;
     if (QFileInfo(fn).suffix().compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0)
         chart->setWindowTitle(QFileInfo(fn).fileName());
     // A new caption is no change of the children that the window list watches: its tab follows only here.

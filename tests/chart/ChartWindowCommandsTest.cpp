@@ -501,12 +501,14 @@ TEST_F(ChartCommands, FailedSavesSayTheyFailedAndLoseNothing)
         QString details;
         QString title;
         bool closeOnly = false;
+        bool titleFits = false;
         whenModal([&](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 message = box->text();
                 details = box->informativeText();
                 title = box->windowTitle();
                 closeOnly = lumo::hasCloseButtonOnly(box);
+                titleFits = box->width() > box->fontMetrics().horizontalAdvance(title);
                 box->accept();
             }
         });
@@ -515,6 +517,7 @@ TEST_F(ChartCommands, FailedSavesSayTheyFailedAndLoseNothing)
         EXPECT_EQ(details, c.details);
         EXPECT_FALSE(title.isEmpty());
         EXPECT_TRUE(closeOnly);
+        EXPECT_TRUE(titleFits);
         EXPECT_FALSE(QFile::exists(c.target));
     }
     // The window is still registered under the file it came from, which is unchanged.

@@ -28,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -367,6 +368,23 @@ TEST_F(CommandsFixture, RibbonSaveWritesInPlaceAndTheMenuItemsAskForAName)
     EXPECT_TRUE(dialogs[0].filter.startsWith("Data Files|*.dat|JPG Files|*.jpg"));
     EXPECT_EQ(chart->windowTitle(), "renamed.DAT");
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    // A "Save as" that fails says so and leaves the window under the name of the file it still shows.
+    dialogAnswer = home.filePath("missing/lost.dat");
+    QString failure;
+    QTimer closeBox;
+    QObject::connect(&closeBox, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            failure = box->text() + QLatin1Char('|') + box->informativeText();
+            box->accept();
+        }
+    });
+    closeBox.start(5);
+    commands->saveMenu().mnuSavefile->trigger();
+    closeBox.stop();
+    EXPECT_EQ(failure, QStringLiteral("Save fail!|lost.dat: No such file or directory"));
+    EXPECT_EQ(chart->windowTitle(), "renamed.DAT");
+    EXPECT_EQ(tabCaption(chart), "renamed.DAT");
 }
 
 TEST_F(CommandsFixture, CommandsWithoutAChartDoNothing)
