@@ -1,6 +1,7 @@
 #include "controls/TfGuideForm.h"
 
-#include <QGuiApplication>
+#include "platform/SystemPointer.h"
+
 #include <QImage>
 #include <QMdiArea>
 #include <QPainter>
@@ -72,6 +73,7 @@ void TfGuideForm::showOver(QMdiArea *area, const QRect &rect)
 void TfGuideForm::hideOverlay()
 {
     m_hideTimer.stop();
+    m_buttons = nullptr;
     m_draw = nullptr;
     m_preview = QRect();
     hide();
@@ -119,7 +121,8 @@ void TfGuideForm::stopOneShot()
 
 void TfGuideForm::checkButton()
 {
-    if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+    const Qt::MouseButtons buttons = m_buttons ? m_buttons() : lumo::systemPointer().buttons;
+    if (!buttons.testFlag(Qt::LeftButton))
         hideOverlay();
 }
 

@@ -3,7 +3,7 @@
 // guide (created with the first guide, freed with the last). Only what it paints shows: in mode 0 the preview
 // rectangle with its outline and fill, or whatever a draw callback paints, all at one whole-overlay alpha. It
 // takes no pointer input. A one-shot timer runs a callback for the guides; while the overlay is shown, a hide
-// timer hides it as soon as the left mouse button is no longer down.
+// timer hides it as soon as the left mouse button is no longer down, as the window system tells it.
 #include <QColor>
 #include <QPointer>
 #include <QTimer>
@@ -25,6 +25,10 @@ public:
     // Shows the overlay over rect, given in the coordinates of area's viewport, and raises it.
     void showOver(QMdiArea *area, const QRect &rect);
     void hideOverlay();
+    // Where the hide timer asks for the buttons while the overlay is shown (the window system unless a guide
+    // that reads the pointer its own way says otherwise); hiding the overlay goes back to the window system.
+    using ButtonProbe = std::function<Qt::MouseButtons()>;
+    void setButtonProbe(ButtonProbe probe) { m_buttons = std::move(probe); }
     // The overlay's top-left corner in the viewport's coordinates while shown.
     QPoint origin() const { return m_origin; }
 
@@ -58,4 +62,5 @@ private:
     QTimer m_oneShot;
     QTimer m_hideTimer;
     std::function<void()> m_callback;
+    ButtonProbe m_buttons;
 };

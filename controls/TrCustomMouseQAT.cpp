@@ -111,6 +111,8 @@ void TrCustomMouseQAT::act(QMdiSubWindow *sub, CaptionHit hit, int item)
         break;
     case CaptionHit::Object:
         if (item < 0) {
+            m_hot = CaptionHit::Nowhere; // the extra command (the pin) may take the window out from under the
+                                         // pointer
             if (ExtraCommandClick)
                 ExtraCommandClick();
         } else if (TrQATItem *i = Items()->Items(item)) {

@@ -1,7 +1,7 @@
 // Gallery page: children of a multiple-document area with the program's caption bar and the snap guide with
 // its detach pin on (the chart windows switch the pin off). Drag a caption to an edge or corner, hold it
-// still for the layout chooser, double-click a border, or click the pin to detach a child (its pin button
-// docks it back).
+// still for the layout chooser, double-click a border, or click the pin to detach a child; drag the detached
+// window out of this window and back over it, or click its pin button, to dock it again.
 #include "controls/TrMDIChildGuideAlign.h"
 #include "controls/TrQAT.h"
 #include "controls/gallery/GalleryPages.h"
