@@ -119,6 +119,8 @@ void waitFor(int ms)
     timer.start();
     while (timer.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+    // One more round: a slow handler may have held the last one past the time, with timers due since.
+    QApplication::processEvents();
 }
 
 } // namespace lumo::test

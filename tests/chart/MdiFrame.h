@@ -37,7 +37,7 @@ void systemRelease(QWidget *w, QPoint pos);
 void systemDoubleClick(QWidget *w, QPoint pos);
 // Press at from, move in steps of at most 8 pixels to to, release there (unless keepDown).
 void systemDrag(QWidget *w, QPoint from, QPoint to, bool keepDown = false);
-// Runs the event loop for ms milliseconds.
+// Runs the event loop for ms milliseconds, and once more for what came due meanwhile.
 void waitFor(int ms);
 
 } // namespace lumo::test
