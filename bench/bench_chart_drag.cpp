@@ -1,9 +1,10 @@
 // One marker drag step of the chart window, from the pointer event to the finished repaint, at 1920 x 1080
 // with a 65,535-sample distance sweep; beside it the renderer alone drawing the same chart (the floor).
+#include "SweepFile.h"
+
 #include "chart/TfPelochildFrm.h"
 
 #include <QApplication>
-#include <QDataStream>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,43 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 
 namespace {
 
-constexpr int kSamples = 65535;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-
-QByteArray sweepBytes()
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    const int markers = 4;
-    out << qint32(38 + 4 * kSamples + 6 + 46 * markers);
-    QByteArray header(394, '\0');
-    header.replace(0, 6, "LA-100");
-    header.replace(224, 10, "Bench line");
-    header.replace(360, 2, QByteArray("\0\0", 2)); // modeType 0: return loss
-    out.writeRawData(header.constData(), header.size());
-    out << quint16(0) << quint32(1500000) << quint32(1000000000) << quint16(3) << quint16(880) << quint16(120)
-        << qint16(0) << quint16(1000) << 1000.0f << quint16(kSamples) << quint16(0) << quint32(0)
-        << quint32(153) << quint16(kSamples);
-    for (int i = 0; i < kSamples; ++i) {
-        const double t = static_cast<double>(i) / (kSamples - 1);
-        out << static_cast<float>(-35 + 20 * std::exp(-std::pow((t - 0.75) / 0.01, 2)) +
-                                  3 * std::sin(900 * t));
-    }
-    out << -20.0f << qint16(markers);
-    for (int k = 1; k <= markers; ++k) {
-        out << quint16(k) << quint16(0) << static_cast<float>(200 * k) << 0.0f << quint16(k);
-        out.writeRawData(QByteArray(32, '\0').constData(), 32);
-    }
-    return bytes;
-}
 
 struct Setup {
     QTemporaryDir dir;
@@ -60,7 +30,7 @@ struct Setup {
         const QString path = dir.filePath("bench.dat");
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(sweepBytes());
+        file.write(lumo::bench::sweepBytes());
         file.close();
         auto lv = std::make_unique<TLVFile>();
         lv->loadFromFile(path.toStdString());
