@@ -272,3 +272,79 @@ TEST(LoadFromFile, ChecksTheSizeOfTheWholeFile)
     EXPECT_TRUE(file.loadFromFile(path));
     EXPECT_EQ(file.data.size(), 5u);
 }
+
+TEST(SaveToFile, WritesThroughSymbolicLinksAndKeepsThem)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::pair<std::string, std::string>> links; // link name -> what it holds
+        std::string target;                                     // the file the save must land in
+    };
+    const Case cases[] = {
+        {"relative link", {{"out.dat", "data/real.dat"}}, "data/real.dat"},
+        {"link in another folder", {{"data/out.dat", "../real.dat"}}, "real.dat"},
+        {"chain of links", {{"out.dat", "mid.dat"}, {"mid.dat", "data/real.dat"}}, "data/real.dat"},
+        {"link to a file not there yet", {{"out.dat", "data/new.dat"}}, "data/new.dat"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        ASSERT_EQ(::mkdir(folder.path("data").c_str(), 0755), 0);
+        lumo::writeFileAtomically(folder.path("data/real.dat"), std::vector<std::uint8_t>{1, 2});
+        lumo::writeFileAtomically(folder.path("real.dat"), std::vector<std::uint8_t>{3});
+        for (const auto &[name, holds] : c.links)
+            ASSERT_EQ(::symlink(holds.c_str(), folder.path(name).c_str()), 0);
+        const std::string linkPath = folder.path(c.links.front().first);
+
+        const std::vector<std::uint8_t> bytes(100, 0x42);
+        lumo::writeFileAtomically(linkPath, bytes);
+        struct stat st {};
+        ASSERT_EQ(::lstat(linkPath.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(readAll(folder.path(c.target)), bytes);
+        for (const std::string &sub : {std::string(), std::string("data/")}) {
+            for (const auto &entry : std::filesystem::directory_iterator(folder.path(sub)))
+                EXPECT_NE(entry.path().extension(), ".tmp") << entry.path(); // no temporary file left
+        }
+    }
+}
+
+TEST(SaveToFile, ALinkLoopIsAnError)
+{
+    TempFolder folder;
+    ASSERT_EQ(::symlink("b.dat", folder.path("a.dat").c_str()), 0);
+    ASSERT_EQ(::symlink("a.dat", folder.path("b.dat").c_str()), 0);
+    try {
+        lumo::writeFileAtomically(folder.path("a.dat"), std::vector<std::uint8_t>{1});
+        FAIL() << "no error";
+    } catch (const lumo::FileError &error) {
+        EXPECT_EQ(error.path(), folder.path("a.dat"));
+        EXPECT_EQ(error.code(), std::errc::too_many_symbolic_link_levels);
+    }
+}
+
+TEST(SaveToFile, ADeviceIsWrittenInPlaceWithTheSystemReason)
+{
+    if (::access("/dev/full", W_OK) != 0 || ::access("/dev/null", W_OK) != 0)
+        GTEST_SKIP() << "no writable /dev/full";
+    // Through links in a folder of the test's own, so that a fault replaces a link, never a device.
+    TempFolder folder;
+    const std::string full = folder.path("full");
+    const std::string null = folder.path("null");
+    ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/null", null.c_str()), 0);
+    try {
+        lumo::writeFileAtomically(full, std::vector<std::uint8_t>(10, 1));
+        FAIL() << "no error";
+    } catch (const lumo::FileError &error) {
+        EXPECT_EQ(error.path(), full);
+        EXPECT_EQ(error.reason(), "No space left on device");
+    }
+    lumo::writeFileAtomically(null, std::vector<std::uint8_t>(10, 1));
+    for (const std::string &link : {full, null}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"full", "null"}));
+}
