@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace lumo::cli {
 
 std::optional<int> parseArguments(QCommandLineParser &parser, const QString &commandName,
@@ -39,6 +41,23 @@ std::string toLocalPath(const QString &path)
     return QFile::encodeName(path).toStdString();
 }
 
+bool outputSparesInputs(const QString &output, const QStringList &inputs, CommandIo &io)
+{
+    struct stat out {};
+    if (output.isEmpty() || ::stat(toLocalPath(output).c_str(), &out) != 0)
+        return true;
+    for (const QString &input : inputs) {
+        struct stat in {};
+        if (::stat(toLocalPath(input).c_str(), &in) == 0 && in.st_dev == out.st_dev &&
+            in.st_ino == out.st_ino) {
+            reportError(io, output,
+                        QStringLiteral("is the same file as the input %1; it is not replaced").arg(input));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool loadMeasurement(TLVFile &file, const QString &path, CommandIo &io)
 {
     try {
@@ -59,8 +78,9 @@ OutputOptions::OutputOptions(const QString &what)
 {
 }
 
-OutputDestinations::OutputDestinations(const QCommandLineParser &parser, const OutputOptions &options)
-    : m_output(parser.value(options.output))
+OutputDestinations::OutputDestinations(const QCommandLineParser &parser, const OutputOptions &options,
+                                       const QStringList &inputs)
+    : m_output(parser.value(options.output)), m_inputs(inputs)
 {
     if (parser.isSet(options.directory))
         m_directory = parser.value(options.directory);
@@ -69,8 +89,11 @@ OutputDestinations::OutputDestinations(const QCommandLineParser &parser, const O
 std::optional<QString> OutputDestinations::pathFor(const QString &input, const QString &extension,
                                                    CommandIo &io)
 {
-    if (!m_directory)
+    if (!m_directory) {
+        if (!outputSparesInputs(m_output, m_inputs, io))
+            return std::nullopt;
         return m_output;
+    }
     const QString outPath =
         QDir(*m_directory).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.') + extension);
     const QString canonical = QDir::cleanPath(QFileInfo(outPath).absoluteFilePath());
@@ -78,6 +101,8 @@ std::optional<QString> OutputDestinations::pathFor(const QString &input, const Q
         reportError(io, input, QStringLiteral("%1 was already written for an earlier file").arg(outPath));
         return std::nullopt;
     }
+    if (!outputSparesInputs(outPath, m_inputs, io))
+        return std::nullopt;
     m_written.insert(canonical);
     return outPath;
 }

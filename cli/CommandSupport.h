@@ -28,6 +28,11 @@ bool loadMeasurement(TLVFile &file, const QString &path, CommandIo &io);
 
 std::string toLocalPath(const QString &path);
 
+// Whether `output` may be written: it must not be the same file as any of `inputs` (same device and inode,
+// whatever the names: links, other spellings), since writing it would destroy that input. A missing output
+// is no input. Otherwise reports "<output>: is the same file as the input <input>" and answers false.
+bool outputSparesInputs(const QString &output, const QStringList &inputs, CommandIo &io);
+
 // The -o OUT and -d DIR options of a command that writes one output (`what`: "CSV", "image") per input.
 struct OutputOptions {
     explicit OutputOptions(const QString &what);
@@ -36,16 +41,19 @@ struct OutputOptions {
 };
 
 // Where each input's output goes: -o OUT as given (empty without -o), or DIR/<input's base name>.<extension>
-// under -d. A second input of the same base name would silently replace the first's output there: it is
-// reported and gets no path.
+// under -d. A second input of the same base name would silently replace the first's output there, and an
+// output that is one of the command's inputs would destroy it: both are reported and get no path.
 class OutputDestinations {
 public:
-    OutputDestinations(const QCommandLineParser &parser, const OutputOptions &options);
+    // `inputs`: every file the command reads.
+    OutputDestinations(const QCommandLineParser &parser, const OutputOptions &options,
+                       const QStringList &inputs);
     std::optional<QString> pathFor(const QString &input, const QString &extension, CommandIo &io);
 
 private:
     QString m_output;
     std::optional<QString> m_directory;
+    QStringList m_inputs;
     QSet<QString> m_written;
 };
 

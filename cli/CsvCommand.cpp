@@ -36,6 +36,8 @@ bool writeCsv(const TLVFile &file, bool vswr, const QString &outPath, CommandIo 
 int writeComparison(const QString &mainPath, const QStringList &overlayPaths, const QString &traceName,
                     bool withDifference, const QString &outPath, CommandIo &io)
 {
+    if (!outputSparesInputs(outPath, QStringList{mainPath} + overlayPaths, io))
+        return 1;
     TLVFile mainFile;
     if (!loadMeasurement(mainFile, mainPath, io))
         return 1;
@@ -115,7 +117,7 @@ int runCsv(const QStringList &arguments, CommandIo &io)
                                parser.value(output), io);
 
     int status = 0;
-    OutputDestinations destinations(parser, outputs);
+    OutputDestinations destinations(parser, outputs, files);
     for (const QString &path : files) {
         TLVFile file;
         if (!loadMeasurement(file, path, io)) {

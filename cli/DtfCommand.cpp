@@ -112,6 +112,8 @@ int runDtf(const QStringList &arguments, CommandIo &io)
         return 1;
     }
     TLVFile file = measurementFromDtf(result, data.frequencyHz, options);
+    if (!outputSparesInputs(outPath, {inPath}, io))
+        return 1;
     try {
         file.saveToFile(toLocalPath(outPath));
     } catch (const lumo::FileError &error) {

@@ -35,6 +35,8 @@ int runHex2Dat(const QStringList &arguments, CommandIo &io)
         reportError(io, inPath, QString::fromStdString(error.reason()));
         return 1;
     }
+    if (!outputSparesInputs(outPath, {inPath}, io))
+        return 1;
     try {
         file.saveToFile(toLocalPath(outPath));
     } catch (const lumo::FileError &error) {

@@ -3,14 +3,17 @@
 // measurement files, drawn as a chart window of that size draws them, several files at a time on all cores.
 #include "cli/CommandSupport.h"
 #include "cli/SweepLoading.h"
-#include "platform/ImageFile.h"
+#include "measurement/FileIO.h"
+#include "platform/IniFile.h"
 #include "render/Autoscale.h"
 #include "render/CableList.h"
 #include "render/ChartComparison.h"
 #include "render/ChartImage.h"
 #include "render/TLVRender.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -79,11 +82,16 @@ std::optional<TRenderOption> loadOptions(const QString &configPath, CommandIo &i
     TRenderOption options;
     options.init();
     if (!configPath.isEmpty()) {
-        if (!QFileInfo(configPath).isFile()) {
+        const IniFile ini(configPath);
+        if (!ini.readError().isEmpty()) {
+            writeText(io.err, QStringLiteral("lumo-cli: ") + ini.readError() + QLatin1Char('\n'));
+            return std::nullopt;
+        }
+        if (!ini.existed()) {
             reportError(io, configPath, QStringLiteral("no such configuration file"));
             return std::nullopt;
         }
-        options.loadFromFile(configPath);
+        options.loadFromFile(ini);
         return options;
     }
     QTemporaryDir dir;
@@ -98,15 +106,37 @@ std::optional<TRenderOption> loadOptions(const QString &configPath, CommandIo &i
     return options;
 }
 
-// Renders one file and writes it atomically. Returns an error text, empty on success.
-QString renderOne(const ImageJob &job, const ImageSettings &settings)
+// What went wrong with one job: the file concerned (the input or the output) and why.
+struct JobError {
+    QString path;
+    QString reason;
+};
+
+// The image encoded in the format, or the writer's reason.
+std::optional<QByteArray> encodeImage(const QImage &image, const QByteArray &format, QString &reason)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (format == "png")
+        writer.setQuality(pngQuality);
+    if (!writer.write(image)) {
+        reason = writer.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Renders one file and writes it atomically. Returns the error, nothing on success.
+std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &settings)
 {
     TLVFile file;
     try {
         if (!file.loadFromFile(toLocalPath(job.input)))
-            return QStringLiteral("not a measurement file");
+            return JobError{job.input, QStringLiteral("not a measurement file")};
     } catch (const lumo::FileError &error) {
-        return QString::fromStdString(error.reason());
+        return JobError{job.input, QString::fromStdString(error.reason())};
     }
     // Each file gets its own copy of the options: drawing writes the layout caps into the theme.
     TRenderOption options = settings.options;
@@ -126,24 +156,32 @@ QString renderOne(const ImageJob &job, const ImageSettings &settings)
     QImage image = makeChartImage(settings.size);
     drawChart(image, render, file);
 
-    if (const std::optional<QString> why = lumo::writeImageFile(image, job.output, settings.format,
-                                                                settings.format == "png" ? pngQuality : -1))
-        return *why;
-    return {};
+    QString reason;
+    const std::optional<QByteArray> bytes = encodeImage(image, settings.format, reason);
+    if (!bytes)
+        return JobError{job.output, reason};
+    try {
+        writeFileAtomically(toLocalPath(job.output),
+                            std::span(reinterpret_cast<const std::uint8_t *>(bytes->constData()),
+                                      std::size_t(bytes->size())));
+    } catch (const lumo::FileError &error) {
+        return JobError{job.output, QString::fromStdString(error.reason())};
+    }
+    return std::nullopt;
 }
 
 class Progress {
 public:
     Progress(CommandIo &io, int total) : m_io(io), m_total(total), m_shown(isatty(fileno(stderr)) != 0) {}
 
-    void done(const ImageJob &job, const QString &error)
+    void done(const ImageJob &job, const std::optional<JobError> &error)
     {
         QMutexLocker lock(&m_mutex);
         ++m_count;
-        if (!error.isEmpty()) {
+        if (error) {
             if (m_shown)
                 writeText(m_io.err, QStringLiteral("\r\033[K"));
-            reportError(m_io, job.input, error);
+            reportError(m_io, error->path, error->reason);
         }
         if (m_shown) {
             writeText(m_io.err,
@@ -169,8 +207,8 @@ int renderAll(const QList<ImageJob> &jobs, const ImageSettings &settings, Comman
     std::atomic<bool> failed{false};
     auto work = [&] {
         for (int i = next++; i < jobs.size(); i = next++) {
-            const QString error = renderOne(jobs[i], settings);
-            if (!error.isEmpty())
+            const std::optional<JobError> error = renderOne(jobs[i], settings);
+            if (error)
                 failed = true;
             progress.done(jobs[i], error);
         }
@@ -295,7 +333,10 @@ int runImage(const QStringList &arguments, CommandIo &io)
 
     QList<ImageJob> jobs;
     int status = 0;
-    OutputDestinations destinations(parser, outputs);
+    QStringList inputs = files;
+    if (parser.isSet(config))
+        inputs << parser.value(config);
+    OutputDestinations destinations(parser, outputs, inputs);
     for (const QString &path : files) {
         const std::optional<QString> outPath =
             destinations.pathFor(path, QString::fromLatin1(settings.format), io);

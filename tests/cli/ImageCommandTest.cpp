@@ -128,3 +128,27 @@ TEST(ImageCommand, UsageErrors)
     }
     EXPECT_FALSE(QFile::exists(png));
 }
+
+TEST(ImageCommand, AConfigurationItCannotReadIsReportedWithTheReason)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.ini"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Config]\ntheme=1\n");
+        ASSERT_TRUE(file.resize(4 * 1024 * 1024 + 1));
+    }
+    const QString zero = dir.filePath(QStringLiteral("zero.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString png = dir.filePath(QStringLiteral("x.png"));
+    const std::pair<QString, QString> cases[] = {{big, QStringLiteral("4194304 bytes")},
+                                                 {zero, QStringLiteral("not a regular file")}};
+    for (const auto &[config, reason] : cases) {
+        const Outcome o = image({dtf, QStringLiteral("-o"), png, QStringLiteral("--config"), config});
+        EXPECT_EQ(o.status, 1);
+        EXPECT_TRUE(o.err.contains(config + QStringLiteral(": "))) << o.err.toStdString();
+        EXPECT_TRUE(o.err.contains(reason)) << o.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(png));
+}
