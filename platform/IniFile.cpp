@@ -48,6 +48,17 @@ IniFile::IniFile(const QString &path, const QLocale &locale) : m_path(path), m_l
     reload();
 }
 
+IniFile::IniFile(const QString &path, const QLocale &locale, const QByteArray &bytes)
+    : m_path(path), m_locale(locale)
+{
+    parse(decodeText(bytes));
+}
+
+IniFile IniFile::fromBytes(const QByteArray &bytes, const QString &path, const QLocale &locale)
+{
+    return IniFile(path, locale, bytes);
+}
+
 void IniFile::reload()
 {
     m_lines.clear();
@@ -231,6 +242,13 @@ int IniFile::readInteger(const QString &section, const QString &key, int default
     return parseInteger(readString(section, key)).value_or(defaultValue);
 }
 
+int IniFile::readInteger(const QString &section, const QString &key, int defaultValue, int least,
+                         int most) const
+{
+    const std::optional<int> value = parseInteger(readString(section, key));
+    return value && *value >= least && *value <= most ? *value : defaultValue;
+}
+
 bool IniFile::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
@@ -250,8 +268,15 @@ IniFile::Line IniFile::makeKeyLine(const QString &key, const QString &value)
     return line;
 }
 
-void IniFile::writeString(const QString &section, const QString &key, const QString &value)
+bool IniFile::fitsOnALine(const QString &text)
 {
+    return !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+}
+
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    if (!fitsOnALine(section) || !fitsOnALine(key) || !fitsOnALine(value))
+        return false;
     m_modified = true;
     int header = findSection(section);
     if (header < 0) {
@@ -261,18 +286,19 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         sectionLine.section = section;
         m_lines.append(sectionLine);
         m_lines.append(makeKeyLine(key, value));
-        return;
+        return true;
     }
     const int existing = findKey(header, key);
     if (existing >= 0) {
         m_lines[existing] = makeKeyLine(m_lines[existing].key, value);
-        return;
+        return true;
     }
     // Append after the section's last non-blank line, so a blank line before the next section stays there.
     int at = sectionEnd(header);
     while (at > header + 1 && m_lines[at - 1].text.trimmed().isEmpty())
         --at;
     m_lines.insert(at, makeKeyLine(key, value));
+    return true;
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)

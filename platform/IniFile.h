@@ -7,7 +7,9 @@
 //   Booleans are read as integers (nonzero is true) and written as "1"/"0";
 // - floats are written and read with the decimal separator of the locale (QLocale() by default);
 // - readSectionValues gives a section's "key=value" lines in file order;
-// - writes change only the lines they concern; everything else in the file is kept as it was.
+// - writes change only the lines they concern; everything else in the file is kept as it was;
+// - a section, key or value containing a line break (CR or LF) is never written: it would end its line and
+//   start lines of its own in the file.
 // Changes stay in memory until save(), which replaces the file atomically and reports failure with the path
 // and the reason. A file that is not a regular file or is larger than maxFileSize is not read (readError()
 // tells why). The file is read as UTF-8, or as Windows-1252 when it is not valid UTF-8;
@@ -27,6 +29,9 @@ public:
 
     // Reads the file if it exists; a missing or unreadable file gives an empty INI.
     explicit IniFile(const QString &path, const QLocale &locale = QLocale());
+    // An INI whose text is given rather than read from a file; save() would write it to path.
+    static IniFile fromBytes(const QByteArray &bytes, const QString &path = {},
+                             const QLocale &locale = QLocale());
 
     QString path() const { return m_path; }
     // Whether the file existed and was read when this object was made (or last reloaded).
@@ -46,10 +51,13 @@ public:
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    // A value outside least..most is no value of the field: it gives the default, as unreadable text does.
+    int readInteger(const QString &section, const QString &key, int defaultValue, int least, int most) const;
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
     double readFloat(const QString &section, const QString &key, double defaultValue) const;
 
-    void writeString(const QString &section, const QString &key, const QString &value);
+    // Answers false and changes nothing when section, key or value contains a line break.
+    bool writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
     void writeFloat(const QString &section, const QString &key, double value);
@@ -68,6 +76,8 @@ public:
     // Integer parsing of the layer: optional sign, then decimal, "$hex" or "0xhex"; surrounding blanks
     // allowed.
     static std::optional<int> parseInteger(const QString &text);
+    // Whether the text can stand in a line of the file: it contains no CR or LF.
+    static bool fitsOnALine(const QString &text);
 
 private:
     struct Line {
@@ -78,6 +88,7 @@ private:
         QString section; // name of a section header line
     };
 
+    IniFile(const QString &path, const QLocale &locale, const QByteArray &bytes);
     void parse(const QString &text);
     int findSection(const QString &section) const; // index of the header line, or -1
     int sectionEnd(int headerIndex) const;         // index after the section's last line

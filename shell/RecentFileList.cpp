@@ -2,8 +2,20 @@
 
 namespace lumo {
 
+namespace {
+
+// A path with a line break cannot be stored in the configuration file, where each entry is one line.
+bool storable(const QString &path)
+{
+    return !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r'));
+}
+
+} // namespace
+
 void RecentFileList::add(const QString &path)
 {
+    if (!storable(path))
+        return;
     m_paths.removeIf([&](const QString &p) { return p.compare(path, Qt::CaseInsensitive) == 0; });
     m_paths.prepend(path);
     while (m_paths.size() > maxCount)
@@ -14,7 +26,7 @@ void RecentFileList::load(const QStringList &values, const std::function<bool(co
 {
     m_paths.clear();
     for (const QString &value : values) {
-        if (!contains(value) && exists(value))
+        if (storable(value) && !contains(value) && exists(value))
             m_paths << value;
     }
 }

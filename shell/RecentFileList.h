@@ -1,5 +1,6 @@
 #pragma once
-// The recently opened files: newest first, at most 50 full paths, no two equal without regard to case.
+// The recently opened files: newest first, at most 50 full paths, no two equal without regard to case. A path
+// containing a line break (CR or LF) is never taken: the configuration file stores one entry a line.
 #include <QStringList>
 #include <functional>
 

@@ -2,7 +2,9 @@
 // content, atomic saves.
 #include "platform/IniFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -229,4 +231,61 @@ TEST(IniFile, ReadsNeitherADeviceNorAnOversizedFile)
         EXPECT_TRUE(ini.readError().contains(QLatin1String(c.reason))) << ini.readError().toStdString();
     }
     EXPECT_TRUE(IniFile(dir.filePath("missing.ini")).readError().isEmpty());
+}
+
+TEST(IniFile, NeverWritesALineBreak)
+{
+    // A file name with line breaks would otherwise start lines of its own, read back as settings.
+    const QString injected = QStringLiteral("a\n[Config]\nchartLabelsize=77\nx.dat");
+    const struct {
+        QString section;
+        QString key;
+        QString value;
+    } refused[] = {
+        {"MRU", "0", injected},      {"MRU", "0", "a\rchartLabelsize=77"},
+        {"MRU", "0", "a\r\n"},       {"MRU", "0\nchartLabelsize", "77"},
+        {"MRU]\n[Config", "0", "x"},
+    };
+    QTemporaryDir dir;
+    const QByteArray old = "[Config]\nchartLabelsize=12\n[MRU]\n0=/old.dat\n";
+    const QString path = writeFile(dir, old);
+    for (const auto &c : refused) {
+        IniFile ini(path);
+        EXPECT_FALSE(ini.writeString(c.section, c.key, c.value)) << c.value.toStdString();
+        EXPECT_FALSE(ini.isModified());
+        EXPECT_EQ(ini.toUtf8(), old);
+    }
+    IniFile ini(path);
+    EXPECT_TRUE(ini.writeString("MRU", "1", "/data/a b;c=d.dat"));
+    ASSERT_TRUE(ini.save());
+    const IniFile reread(path);
+    EXPECT_EQ(reread.readString("MRU", "1"), "/data/a b;c=d.dat");
+    EXPECT_EQ(reread.readInteger("Config", "chartLabelsize", 0), 12);
+}
+
+TEST(IniFile, RangedIntegerReadsGiveTheDefaultOutsideTheRange)
+{
+    const IniFile ini = IniFile::fromBytes("[S]\nlow=-7\nhigh=256\nedge=255\nhex=$FF\nword=text\n");
+    const struct {
+        const char *key;
+        int expected;
+    } cases[] = {{"low", 1}, {"high", 1}, {"edge", 255}, {"hex", 255}, {"word", 1}, {"missing", 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ini.readInteger("S", c.key, 1, 0, 255), c.expected) << c.key;
+}
+
+TEST(IniFile, SavingThroughALinkReplacesTheLinkedFile)
+{
+    // A configuration kept elsewhere and linked into place stays linked.
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("kept");
+    const QString target = writeFile(dir, "[S]\nk=old\n", "kept/config.ini");
+    const QString link = dir.filePath("config.ini");
+    ASSERT_TRUE(QFile::link("kept/config.ini", link));
+    IniFile ini(link);
+    EXPECT_EQ(ini.readString("S", "k"), "old");
+    ini.writeString("S", "k", "new");
+    ASSERT_TRUE(ini.save()) << ini.errorString().toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(target), "[S]\nk=new\n");
 }

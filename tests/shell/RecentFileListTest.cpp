@@ -48,4 +48,18 @@ TEST(RecentFileList, LoadKeepsExistingDistinctFilesInOrder)
     EXPECT_EQ(list.count(), 50);
 }
 
+TEST(RecentFileList, PathsWithLineBreaksAreNeverTaken)
+{
+    // Each entry is one line of the configuration file: a line break would inject lines of its own.
+    const QStringList broken = {QStringLiteral("/data/a\n[Config]\nchartLabelsize=77\nx.dat"),
+                                QStringLiteral("/data/b\r.dat"), QStringLiteral("/data/c.dat\n")};
+    RecentFileList list;
+    list.add(file(1));
+    for (const QString &path : broken)
+        list.add(path);
+    EXPECT_EQ(list.paths(), QStringList{file(1)});
+    list.load(broken + QStringList{file(2)}, [](const QString &) { return true; });
+    EXPECT_EQ(list.paths(), QStringList{file(2)});
+}
+
 } // namespace
