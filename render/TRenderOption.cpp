@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QString config = QStringLiteral("Config");
@@ -33,9 +36,10 @@ const ComparisonColors &comparisonDefaults(const QString &section)
     return section.compare(configWhite, Qt::CaseInsensitive) == 0 ? whiteComparison : blackComparison;
 }
 
+// A colour is 0x00BBGGRR; anything else keeps the default.
 void readColor(const lumo::IniFile &ini, const QString &section, const QString &key, TColor &color)
 {
-    color = static_cast<TColor>(ini.readInteger(section, key, static_cast<int>(color)));
+    color = static_cast<TColor>(ini.readInteger(section, key, static_cast<int>(color), 0, 0xFFFFFF));
 }
 
 void writeColor(lumo::IniFile &ini, const QString &section, const QString &key, TColor color)
@@ -48,9 +52,12 @@ void readInt(const lumo::IniFile &ini, const QString &section, const QString &ke
     value = ini.readInteger(section, key, value);
 }
 
+// A finite number a single can hold; anything else keeps the default.
 void readSingle(const lumo::IniFile &ini, const QString &section, const QString &key, float &value)
 {
-    value = static_cast<float>(ini.readFloat(section, key, static_cast<double>(value)));
+    const double read = ini.readFloat(section, key, static_cast<double>(value));
+    if (std::isfinite(read) && std::fabs(read) <= double(std::numeric_limits<float>::max()))
+        value = static_cast<float>(read);
 }
 
 } // namespace
@@ -104,7 +111,7 @@ void TRenderOptionTheme::loadFromFile(const lumo::IniFile &ini, const QString &s
 
     const QString &c = section;
     markerType = static_cast<TRenderOptionMarkerType>(
-        static_cast<std::uint8_t>(ini.readInteger(c, QStringLiteral("markerType"), markerType)));
+        ini.readInteger(c, QStringLiteral("markerType"), markerType, romtDia, romtTriLine));
     readColor(ini, c, QStringLiteral("background"), background);
     readColor(ini, c, QStringLiteral("selColor"), selColor);
     readColor(ini, c, QStringLiteral("chartTick"), chartTick);
@@ -223,7 +230,9 @@ void TRenderOption::loadFromFile(const lumo::IniFile &ini)
     ribbonMode = ini.readBool(config, QStringLiteral("mode"), ribbonMode);
     const int set = ini.readInteger(config, QStringLiteral("theme"), themeSet);
     themeSet = set == rostWhite ? rostWhite : rostBlack;
-    scalemargin = ini.readFloat(config, QStringLiteral("scalemargin"), scalemargin);
+    const double margin = ini.readFloat(config, QStringLiteral("scalemargin"), scalemargin);
+    if (std::isfinite(margin))
+        scalemargin = margin;
     theme[rostBlack].loadFromFile(ini, config, config);
     theme[rostWhite].loadFromFile(ini, config, configWhite);
     current = &theme[themeSet];

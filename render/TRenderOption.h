@@ -19,8 +19,8 @@ enum TLVRenderType : int { lvrtRL = 0, lvrtVSWR = 1 };
 // Which theme is in use.
 enum TRenderOptionType : std::uint8_t { rostBlack = 0, rostWhite = 1 };
 
-// Marker symbol style. Stored in one byte; a value outside the four members is kept as read and draws neither
-// glyph nor line.
+// Marker symbol style, stored in one byte. Loading gives one of the four members (a stored value outside them
+// falls back to the default); a value outside them set in code draws neither glyph nor line.
 enum TRenderOptionMarkerType : std::uint8_t { romtDia = 0, romtDiaLine = 1, romtTri = 2, romtTriLine = 3 };
 
 // A text style: font size in points at the reference drawing size, and colour.
@@ -65,8 +65,9 @@ struct TRenderOptionTheme {
     std::array<float, 4> legendTitleRate{0.35f, 0.45f, 0.63f, 0.57f};
 
     void init();
-    // Sizes and ratios come from sectionDef, colours and styles from section. Missing or unreadable keys keep
-    // the init value.
+    // Sizes and ratios come from sectionDef, colours and styles from section. Missing or unreadable keys, and
+    // values outside their field's range (a colour beyond 0x00FFFFFF, a marker type beyond 0 to 3, a ratio no
+    // single can hold), keep the init value.
     void loadFromFile(const lumo::IniFile &ini, const QString &sectionDef, const QString &section);
     void saveToFile(lumo::IniFile &ini, const QString &sectionDef, const QString &section) const;
     // Both sections "Config" of the file fn. Loading a missing or unreadable file gives the init values;

@@ -135,7 +135,8 @@ void ActionTable::loadHotkeys(const IniFile &ini)
 {
     for (const auto &[key, action] : shortcutActions()) {
         const int present = keySequenceToShortcut(action->shortcut());
-        action->setShortcut(shortcutToKeySequence(ini.readInteger(kHotkeySection, key, present)));
+        // A shortcut is a 16-bit value; anything beyond keeps the present shortcut.
+        action->setShortcut(shortcutToKeySequence(ini.readInteger(kHotkeySection, key, present, 0, 0xFFFF)));
     }
 }
 

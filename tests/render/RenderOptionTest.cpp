@@ -118,7 +118,7 @@ TEST_F(IniFixture, SaveWritesKeysInOrderAndReloadsExactly)
     TRenderOption ro;
     ro.loadFromFile(write(lumo::defaultConfigText()));
     ro.theme[rostBlack].titleRate = 0.1f;
-    ro.theme[rostWhite].markerType = static_cast<TRenderOptionMarkerType>(7); // kept as stored
+    ro.theme[rostWhite].markerType = romtTri;
     ro.theme[rostWhite].chartTick = 0x123456;
     ro.themeSet = rostWhite;
     ro.scalemargin = 0.125;
@@ -147,7 +147,7 @@ TEST_F(IniFixture, SaveWritesKeysInOrderAndReloadsExactly)
     EXPECT_TRUE(sameTheme(back.theme[rostBlack], ro.theme[rostBlack]));
     EXPECT_TRUE(sameTheme(back.theme[rostWhite], ro.theme[rostWhite]));
     EXPECT_EQ(back.theme[rostBlack].titleRate, 0.1f);
-    EXPECT_EQ(int(back.theme[rostWhite].markerType), 7);
+    EXPECT_EQ(back.theme[rostWhite].markerType, romtTri);
     EXPECT_EQ(back.themeSet, rostWhite);
     EXPECT_DOUBLE_EQ(back.scalemargin, 0.125);
 }
@@ -170,6 +170,40 @@ TEST_F(IniFixture, SharedSizesOnDiskAreThoseOfTheThemeInUse)
             EXPECT_EQ(t.legendRate, ro.theme[inUse].legendRate) << int(inUse);
         }
     }
+}
+
+TEST_F(IniFixture, ValuesOutsideTheirFieldsRangeFallBackToTheDefault)
+{
+    // Each line is outside its field's range; loading must neither wrap nor cut it into the field.
+    const TRenderOptionTheme init;
+    TRenderOption ro;
+    ro.init();
+    ro.loadFromFile(write(QStringLiteral("[Config]\nscalemargin=inf\nlegendRate=1e300\ntitleRate=nan\n"
+                                         "markerTableRate2=-1e39\nmarkerType=-7\nselColor=-1\n"
+                                         "chartTick=16777216\nmarker3=$FF000000\nchartBound=16777215\n\n"
+                                         "[Config_White]\nmarkerType=4\nbackground=-16777201\n"
+                                         "chartSeires=0x1000000\n")));
+    const TRenderOptionTheme &black = ro.theme[rostBlack];
+    const TRenderOptionTheme &white = ro.theme[rostWhite];
+    EXPECT_DOUBLE_EQ(ro.scalemargin, 0.1);
+    EXPECT_EQ(black.legendRate, init.legendRate);
+    EXPECT_EQ(black.titleRate, init.titleRate);
+    EXPECT_EQ(black.markerTableRate, init.markerTableRate);
+    EXPECT_EQ(black.markerType, romtDiaLine);
+    EXPECT_EQ(black.selColor, init.selColor);
+    EXPECT_EQ(black.chartTick, init.chartTick);
+    EXPECT_EQ(black.marker[2], init.marker[2]);
+    EXPECT_EQ(black.chartBound, 0xFFFFFFu); // the largest colour is in range
+    EXPECT_EQ(white.markerType, romtDiaLine);
+    EXPECT_EQ(white.background, init.background);
+    EXPECT_EQ(white.chartSeires, init.chartSeires);
+
+    // Saved again, the file holds the defaults, not wrapped values.
+    ASSERT_TRUE(ro.saveToFile(path()));
+    const lumo::IniFile saved(path());
+    EXPECT_EQ(saved.readString(QStringLiteral("Config"), QStringLiteral("markerType")), QStringLiteral("1"));
+    EXPECT_EQ(saved.readString(QStringLiteral("Config"), QStringLiteral("selColor")),
+              QStringLiteral("8421504"));
 }
 
 TEST_F(IniFixture, SaveToAnUnwritablePlaceReportsFailure)

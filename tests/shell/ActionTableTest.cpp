@@ -49,11 +49,13 @@ TEST(ActionTable, LoadingHotkeysTakesNumbersAndKeepsThePresentShortcutOtherwise)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Hotkey]\n"
-            "Open=16464\n"          // Ctrl+P
-            "marker delta1=$8031\n" // any letter case, hexadecimal
-            "Marker1=0\n"           // 0: no shortcut
-            "Peak=not a number\n"   // keeps Alt+P
-            "Close=\n");            // empty keeps Ctrl+F4
+            "Open=16464\n"             // Ctrl+P
+            "marker delta1=$8031\n"    // any letter case, hexadecimal
+            "Marker1=0\n"              // 0: no shortcut
+            "Peak=not a number\n"      // keeps Alt+P
+            "Close=\n"                 // empty keeps Ctrl+F4
+            "Marker all clear=65603\n" // beyond 16 bits keeps Alt+C
+            "Marker2=-1\n");           // negative keeps Alt+2
     f.close();
 
     QWidget window;
@@ -64,8 +66,8 @@ TEST(ActionTable, LoadingHotkeysTakesNumbersAndKeepsThePresentShortcutOtherwise)
         const char *action;
         int code;
     } expected[] = {
-        {"Action1", 16464}, {"acMarkerDelta1", 0x8031}, {"acMarker1", 0},
-        {"acPeak", 32848},  {"WindowClose1", 16499},    {"acMarkerClear", 32835}, // not in the file
+        {"Action1", 16464},      {"acMarkerDelta1", 0x8031}, {"acMarker1", 0},     {"acPeak", 32848},
+        {"WindowClose1", 16499}, {"acMarkerClear", 32835},   {"acMarker2", 32818},
     };
     for (const auto &e : expected)
         EXPECT_EQ(stored(table.action(QString::fromLatin1(e.action))), e.code) << e.action;
