@@ -18,9 +18,9 @@ struct NamedImageList {
 QString themeArchivePath(const QString &programFile);
 
 // For each list in order and each image in index order whose entry "<name>.png" exists at the archive's root
-// (letter case must match), the image is replaced by that entry's picture. Any error (no archive, not a ZIP,
-// a damaged entry or picture) ends the step; images replaced before stay replaced. Answers the number of
-// replaced images.
+// (letter case must match), the image is replaced by that entry's picture. Any error (not a ZIP, a damaged
+// entry or picture, a picture larger than an icon may be) ends the step with a warning; images replaced
+// before stay replaced. Answers the number of replaced images.
 int loadThemeImages(const QString &archivePath, std::span<const NamedImageList> lists);
 
 } // namespace lumo

@@ -1,10 +1,12 @@
 #include "shell/ThemeArchive.h"
 #include "controls/ImageList.h"
+#include "platform/ThemeArchiveReader.h"
 #include "shell/BuiltinIcons.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <array>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -22,6 +24,18 @@ QByteArray pngOf(QColor color, int size)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// The CRC-32 of a PNG chunk.
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
 }
 
 // Writes a ZIP archive with the given entries (stored, not compressed, so that damage is easy to place).
@@ -169,6 +183,72 @@ TEST(ThemeArchive, DamagedEntryDataEndsTheStep)
     EXPECT_EQ(loadThemeImages(path, lists.all()), 1);
     EXPECT_EQ(lists.small_("16_about").pixel(2, 2), QColor(Qt::red).rgba());
     EXPECT_EQ(lists.small_("16_all_clear"), builtinClear);
+}
+
+TEST(ThemeArchive, APictureLargerThanAnIconOrAnOversizedEntryEndsTheStep)
+{
+    const int side = ThemeArchiveReader::maxImageSide;
+    const struct {
+        const char *what;
+        QByteArray second;
+    } cases[] = {
+        {"too wide", pngOf(Qt::green, side + 1)},
+        {"entry too large", QByteArray(ThemeArchiveReader::maxEntrySize + 1, '\0')},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        Lists lists;
+        const QImage builtinClear = lists.small_("16_all_clear");
+        const QImage builtinM3 = lists.marker_("32_m3");
+        const QString path = dir.filePath("lumo-viewer.theme");
+        writeArchive(path, {{"16_about.png", pngOf(Qt::red, 16)},
+                            {"16_all_clear.png", c.second},
+                            {"32_m3.png", pngOf(Qt::blue, 32)}});
+        EXPECT_EQ(loadThemeImages(path, lists.all()), 1);
+        EXPECT_EQ(lists.small_("16_about").pixel(2, 2), QColor(Qt::red).rgba());
+        EXPECT_EQ(lists.small_("16_all_clear"), builtinClear);
+        EXPECT_EQ(lists.marker_("32_m3"), builtinM3);
+    }
+    // The largest picture allowed still loads.
+    QTemporaryDir dir;
+    Lists lists;
+    const QString path = dir.filePath("lumo-viewer.theme");
+    writeArchive(path, {{"32_m3.png", pngOf(Qt::blue, side)}});
+    EXPECT_EQ(loadThemeImages(path, lists.all()), 1);
+}
+
+TEST(ThemeArchive, ThePictureSizeIsReadFromTheHeaderBeforeDecoding)
+{
+    // A header that claims 5000 x 5000 pixels over a few bytes of data: refused for its size, not decoded.
+    QByteArray png = pngOf(Qt::red, 16);
+    const qsizetype ihdr = png.indexOf("IHDR");
+    ASSERT_GT(ihdr, 0);
+    for (int k = 0; k < 2; ++k)
+        qToBigEndian<quint32>(5000, png.data() + ihdr + 4 + 4 * k);
+    qToBigEndian<quint32>(crc32(png.mid(ihdr, 4 + 13)), png.data() + ihdr + 4 + 13);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lumo-viewer.theme");
+    writeArchive(path, {{"a.png", png}});
+    const ThemeArchiveReader archive = ThemeArchiveReader::fromFile(path);
+    ASSERT_TRUE(archive.isOpen());
+    const ThemeArchiveReader::Picture picture = archive.picture("a.png");
+    EXPECT_EQ(picture.status, ThemeArchiveReader::Status::Failed);
+    EXPECT_TRUE(picture.error.contains("5000×5000")) << picture.error.toStdString();
+    EXPECT_EQ(archive.picture("b.png").status, ThemeArchiveReader::Status::Missing);
+}
+
+TEST(ThemeArchive, TheArchiveIsReadOnlyFromARegularFile)
+{
+    QTemporaryDir dir;
+    const QString link = dir.filePath("zero.theme");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), link));
+    const ThemeArchiveReader device = ThemeArchiveReader::fromFile(link);
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_TRUE(device.error().contains("not a regular file")) << device.error().toStdString();
+    const ThemeArchiveReader missing = ThemeArchiveReader::fromFile(dir.filePath("missing.theme"));
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_TRUE(missing.error().isEmpty());
 }
 
 } // namespace
