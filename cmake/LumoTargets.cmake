@@ -15,6 +15,16 @@ if(LUMO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A fuzz build instruments the libraries for coverage and checks them with the sanitizers, so the fuzzer is
+# guided by the branches of the parsers it calls and a fault inside them is caught where it happens. Only the
+# fuzz targets themselves link the fuzzer's main. LUMO_FUZZ_INSTRUMENT_LIBRARIES=OFF instruments the targets
+# alone, to compare what the fuzzer reaches without the libraries' coverage.
+if(LUMO_BUILD_FUZZ AND LUMO_FUZZ_INSTRUMENT_LIBRARIES)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(lumo_sources out dir)
   file(GLOB srcs CONFIGURE_DEPENDS
     ${LUMO_ROOT}/${dir}/*.cpp ${LUMO_ROOT}/${dir}/*.h ${LUMO_ROOT}/${dir}/*.qrc)

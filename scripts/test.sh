@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it and runs every test.
 # In CI (CI=true) or with --sanitize, the tests also run in a second build with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. In CI or with --fuzz, a clang build runs every fuzz target
+# for LUMO_FUZZ_SECONDS (60) seconds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 sanitize=0
-[ "${CI:-}" = "true" ] && sanitize=1
+fuzz=0
+[ "${CI:-}" = "true" ] && sanitize=1 && fuzz=1
 [ "${1:-}" = "--sanitize" ] && sanitize=1
+[ "${1:-}" = "--fuzz" ] && fuzz=1
 jobs=$(nproc)
 
 bash scripts/install-deps.sh
@@ -22,4 +25,11 @@ if [ "$sanitize" = 1 ]; then
     -DLUMO_BUILD_BENCH=OFF -DLUMO_BUILD_GALLERY=OFF
   cmake --build build-asan -j "$jobs"
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+fi
+
+if [ "$fuzz" = 1 ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_BUILD_FUZZ=ON \
+    -DLUMO_BUILD_TESTS=OFF -DLUMO_BUILD_BENCH=OFF -DLUMO_BUILD_GALLERY=OFF
+  cmake --build build-fuzz -j "$jobs" --target lumo_fuzzers
+  bash scripts/fuzz.sh build-fuzz "${LUMO_FUZZ_SECONDS:-60}"
 fi

@@ -65,7 +65,8 @@ TEST(Robustness, ChangedBytesNeverCrash)
 
 TEST(Robustness, FuzzerFindingsLoadWithoutFault)
 {
-    const std::filesystem::path folder = std::filesystem::path(LUMO_SOURCE_DIR) / "fuzz" / "regressions";
+    const std::filesystem::path folder =
+        std::filesystem::path(LUMO_SOURCE_DIR) / "fuzz" / "regressions" / "load";
     ASSERT_TRUE(std::filesystem::is_directory(folder));
     int count = 0;
     for (const auto &entry : std::filesystem::directory_iterator(folder)) {
