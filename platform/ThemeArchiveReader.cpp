@@ -74,7 +74,6 @@ ThemeArchiveReader::ThemeArchiveReader(QByteArray bytes, QString error)
 
 ThemeArchiveReader::~ThemeArchiveReader() = default;
 ThemeArchiveReader::ThemeArchiveReader(ThemeArchiveReader &&) noexcept = default;
-ThemeArchiveReader &ThemeArchiveReader::operator=(ThemeArchiveReader &&) noexcept = default;
 
 ThemeArchiveReader ThemeArchiveReader::fromFile(const QString &path)
 {

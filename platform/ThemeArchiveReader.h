@@ -23,8 +23,9 @@ public:
     static ThemeArchiveReader fromBytes(const QByteArray &bytes);
 
     ~ThemeArchiveReader();
+    // The open archive reads from the bytes it holds: it can move, but not be assigned over.
     ThemeArchiveReader(ThemeArchiveReader &&) noexcept;
-    ThemeArchiveReader &operator=(ThemeArchiveReader &&) noexcept;
+    ThemeArchiveReader &operator=(ThemeArchiveReader &&) = delete;
 
     // Whether a ZIP archive was opened.
     bool isOpen() const;
