@@ -3,6 +3,7 @@
 // be the start of the stream.
 #include "platform/CopyDataFrame.h"
 
+#include <QList>
 #include <cstdlib>
 
 namespace {
