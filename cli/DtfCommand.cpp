@@ -94,6 +94,8 @@ int runDtf(const QStringList &arguments, CommandIo &io)
 
     const QString inPath = inputs.front();
     const QString outPath = parser.value(output);
+    if (!outputSparesInputs(outPath, {inPath}, io))
+        return 1;
     TouchstoneResult touchstone;
     try {
         touchstone = readTouchstoneFile(toLocalPath(inPath));
@@ -112,8 +114,6 @@ int runDtf(const QStringList &arguments, CommandIo &io)
         return 1;
     }
     TLVFile file = measurementFromDtf(result, data.frequencyHz, options);
-    if (!outputSparesInputs(outPath, {inPath}, io))
-        return 1;
     try {
         file.saveToFile(toLocalPath(outPath));
     } catch (const lumo::FileError &error) {

@@ -25,6 +25,8 @@ int runHex2Dat(const QStringList &arguments, CommandIo &io)
 
     const QString inPath = inputs.front();
     const QString outPath = parser.value(output);
+    if (!outputSparesInputs(outPath, {inPath}, io))
+        return 1;
     TLVFile file;
     try {
         if (!file.loadFromTextFile(toLocalPath(inPath))) {
@@ -35,8 +37,6 @@ int runHex2Dat(const QStringList &arguments, CommandIo &io)
         reportError(io, inPath, QString::fromStdString(error.reason()));
         return 1;
     }
-    if (!outputSparesInputs(outPath, {inPath}, io))
-        return 1;
     try {
         file.saveToFile(toLocalPath(outPath));
     } catch (const lumo::FileError &error) {

@@ -7,8 +7,10 @@
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 {
-    // The application gets only the program name: the fuzzer's own options are not Qt's to read.
+    // The application gets only the program name: the fuzzer's own options are not Qt's to read. The image
+    // decoder's complaints about damaged pictures are expected here and would only slow the run down.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static int qtArgc = 1;
     static char *qtArgv[] = {(*argv)[0], nullptr};
     static QGuiApplication app(qtArgc, qtArgv);

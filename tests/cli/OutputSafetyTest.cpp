@@ -149,10 +149,7 @@ TEST_F(OutputSafety, AFailedWriteNamesTheOutputAndTheReason)
     };
     for (const WriteCase &c : cases) {
         SCOPED_TRACE(c.what);
-        QStringList arguments;
-        for (QString a : c.arguments)
-            arguments << a.replace("{hex}", hexText).replace("{ts}", touchstone).replace("{in}", measurement);
-        const Outcome r = run(c.command, arguments);
+        const Outcome r = run(c.command, expand(c.arguments));
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.contains("lumo-cli: " + full + ": No space left on device")) << r.err.toStdString();
         EXPECT_TRUE(QFileInfo(full).isSymLink());
