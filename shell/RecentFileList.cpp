@@ -1,5 +1,7 @@
 #include "shell/RecentFileList.h"
 
+#include "platform/IniFile.h"
+
 namespace lumo {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // A path with a line break cannot be stored in the configuration file, where each entry is one line.
 bool storable(const QString &path)
 {
-    return !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r'));
+    return IniFile::fitsOnALine(path);
 }
 
 } // namespace
