@@ -13,7 +13,7 @@ shift $(($# < 2 ? $# : 2))
 targets=("$@")
 if [ ${#targets[@]} = 0 ]; then
   for exe in "$build"/fuzz/fuzz_*; do
-    [ -x "$exe" ] && targets+=("$(basename "$exe")")
+    [ -f "$exe" ] && [ -x "$exe" ] && targets+=("$(basename "$exe")")
   done
 fi
 [ ${#targets[@]} -gt 0 ] || { echo "fuzz.sh: no fuzz targets in $build/fuzz" >&2; exit 1; }
