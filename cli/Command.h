@@ -12,7 +12,7 @@ struct CommandIo {
     QIODevice &err; // standard error (UTF-8 text)
 };
 
-// Returns the exit status: 0 when everything succeeded, 1 otherwise.
+// Returns the exit status: 0 when everything succeeded, 1 otherwise (a command may document others).
 using CommandFunction = int (*)(const QStringList &arguments, CommandIo &io);
 
 struct Command {
@@ -28,5 +28,7 @@ int runCsv(const QStringList &arguments, CommandIo &io);
 int runHex2Dat(const QStringList &arguments, CommandIo &io);
 int runImage(const QStringList &arguments, CommandIo &io);
 int runDtf(const QStringList &arguments, CommandIo &io);
+int runCheck(const QStringList &arguments, CommandIo &io);
+int runReport(const QStringList &arguments, CommandIo &io);
 
 } // namespace lumo::cli

@@ -1,4 +1,4 @@
-// lumo-cli image FILE... (-o OUT | -d DIR) [--format png|jpg] [--size WxH] [--theme black|white]
+// lumo-cli image FILE... (-o OUT | -d DIR) [--format png|jpg|svg|pdf] [--size WxH] [--theme black|white]
 // [--trace vswr|rl] [--autoscale] [--config FILE] [--overlay OTHER]... [--difference]: chart images of
 // measurement files, drawn as a chart window of that size draws them, several files at a time on all cores.
 #include "cli/CommandSupport.h"
@@ -9,6 +9,7 @@
 #include "render/CableList.h"
 #include "render/ChartComparison.h"
 #include "render/ChartImage.h"
+#include "render/ChartVector.h"
 #include "render/TLVRender.h"
 
 #include <QBuffer>
@@ -39,7 +40,7 @@ struct ImageJob {
 
 struct ImageSettings {
     QSize size{1347, 716};
-    QByteArray format;                  // "png" or "jpg"
+    QByteArray format;                  // "png", "jpg", "svg" or "pdf"
     std::optional<TLVRenderType> trace; // the file's view when not given
     std::optional<TRenderOptionType> theme;
     bool autoscale = false;
@@ -71,8 +72,8 @@ QByteArray formatOfPath(const QString &path)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
         return "png";
-    if (suffix == QLatin1String("jpg"))
-        return "jpg";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("svg") || suffix == QLatin1String("pdf"))
+        return suffix.toLatin1();
     return {};
 }
 
@@ -128,6 +129,20 @@ std::optional<QByteArray> encodeImage(const QImage &image, const QByteArray &for
     return bytes;
 }
 
+// The chart as a vector document, or the reason it could not be drawn.
+std::optional<QByteArray> encodeVector(VectorFormat format, QSize size, TLVRender &render, TLVFile &file,
+                                       QString &reason)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeChartVector(buffer, format, size, render, file)) {
+        reason = QStringLiteral("cannot write the document");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 // Renders one file and writes it atomically. Returns the error, nothing on success.
 std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &settings)
 {
@@ -153,11 +168,15 @@ std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &sett
             makeComparison(sweepFromMeasurement(file), settings.overlays, settings.difference));
 
     TLVRender render(&options, &setting);
-    QImage image = makeChartImage(settings.size);
-    drawChart(image, render, file);
-
     QString reason;
-    const std::optional<QByteArray> bytes = encodeImage(image, settings.format, reason);
+    std::optional<QByteArray> bytes;
+    if (const auto vector = vectorFormatOf(QString::fromLatin1(settings.format))) {
+        bytes = encodeVector(*vector, settings.size, render, file, reason);
+    } else {
+        QImage image = makeChartImage(settings.size);
+        drawChart(image, render, file);
+        bytes = encodeImage(image, settings.format, reason);
+    }
     if (!bytes)
         return JobError{job.output, reason};
     try {
@@ -246,7 +265,8 @@ int runImage(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Draws the chart of measurement files as PNG or JPG images, as a chart window of that "
+        QStringLiteral("Draws the chart of measurement files as PNG or JPG images or SVG or PDF documents, "
+                       "as a chart window of that "
                        "size shows it. One file goes to -o OUT; with -d DIR every file goes to "
                        "DIR/<name>.<format>."));
     const OutputOptions outputs(QStringLiteral("image"));
@@ -254,8 +274,9 @@ int runImage(const QStringList &arguments, CommandIo &io)
     const QCommandLineOption &directory = outputs.directory;
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral("Image format: png or jpg (default: OUT's extension, else png)."),
-        QStringLiteral("png|jpg"));
+        QStringLiteral(
+            "Image format: png, jpg, or svg or pdf as vectors (default: OUT's extension, else png)."),
+        QStringLiteral("png|jpg|svg|pdf"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Image size (default 1347x716)."),
                                   QStringLiteral("WxH"));
     const QCommandLineOption theme(QStringLiteral("theme"),
@@ -292,8 +313,9 @@ int runImage(const QStringList &arguments, CommandIo &io)
         problem = QStringLiteral("give either -o OUT or -d DIR");
     else if (parser.isSet(output) && files.size() > 1)
         problem = QStringLiteral("several files need -d DIR");
-    else if (parser.isSet(format) && formatName != QLatin1String("png") && formatName != QLatin1String("jpg"))
-        problem = QStringLiteral("--format must be png or jpg");
+    else if (parser.isSet(format) && formatName != QLatin1String("png") &&
+             formatName != QLatin1String("jpg") && !vectorFormatOf(formatName))
+        problem = QStringLiteral("--format must be png, jpg, svg or pdf");
     else if (parser.isSet(theme) && themeName != QLatin1String("black") &&
              themeName != QLatin1String("white"))
         problem = QStringLiteral("--theme must be black or white");

@@ -17,6 +17,9 @@ const lumo::cli::Command commands[] = {
     {"hex2dat", "Turn a hexadecimal text into a measurement file", &lumo::cli::runHex2Dat, false},
     {"dtf", "Compute distance to fault from a Touchstone file into a measurement file", &lumo::cli::runDtf,
      false},
+    {"check", "Judge measurement files against their limit and list their faults as JSON",
+     &lumo::cli::runCheck, false},
+    {"report", "Write the close-out report of measurement files as one PDF", &lumo::cli::runReport, true},
     {"image", "Draw the chart of measurement files as PNG or JPG images", &lumo::cli::runImage, true},
 };
 

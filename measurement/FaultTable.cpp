@@ -85,8 +85,8 @@ std::vector<Fault> faultTable(const TLVFile &file, double thresholdDb)
     const std::span<const double> judged =
         std::span<const double>(frequency ? file.vswr.values : file.dtf_rl.values).first(n);
     const double g = reflectionFromReturnLoss(thresholdDb);
-    const double floor = frequency ? (g < 1 ? (1 + g) / (1 - g) : std::numeric_limits<double>::infinity())
-                                   : thresholdDb;
+    const double floor =
+        frequency ? (g < 1 ? (1 + g) / (1 - g) : std::numeric_limits<double>::infinity()) : thresholdDb;
 
     std::vector<Fault> faults;
     for (const std::size_t i : peaksAtOrAbove(judged, floor)) {

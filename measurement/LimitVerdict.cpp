@@ -17,7 +17,8 @@ bool worse(double a, double b, bool largerIsWorse)
 
 std::span<const double> traceValues(const TLVFile &file, JudgedTrace trace)
 {
-    const std::vector<double> &values = trace == JudgedTrace::ReturnLoss ? file.dtf_rl.values : file.vswr.values;
+    const std::vector<double> &values =
+        trace == JudgedTrace::ReturnLoss ? file.dtf_rl.values : file.vswr.values;
     return std::span<const double>(values).first(std::min(values.size(), file.data.size()));
 }
 
@@ -27,7 +28,8 @@ ValueJudgement judgeValues(std::span<const double> values, double limit, bool la
 {
     ValueJudgement result;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (std::isfinite(values[i]) && (!result.worst || worse(values[i], values[*result.worst], largerIsWorse)))
+        if (std::isfinite(values[i]) &&
+            (!result.worst || worse(values[i], values[*result.worst], largerIsWorse)))
             result.worst = i;
     }
     if (!std::isfinite(limit) || values.size() < 2 || !result.worst)

@@ -51,7 +51,8 @@ struct ValueJudgement {
 
 // Judges values against limit. A value beyond the limit (above it when largerIsWorse, below it otherwise)
 // fails; a value on the limit passes. The verdict is None when the limit is not a finite number, there
-// are fewer than two values or none of them is a number. Values that are not numbers are never beyond the limit and never the worst.
+// are fewer than two values or none of them is a number. Values that are not numbers are never beyond the
+// limit and never the worst.
 ValueJudgement judgeValues(std::span<const double> values, double limit, bool largerIsWorse);
 
 // The trace a file opens in: return loss for modeType 0 and 2, VSWR otherwise.

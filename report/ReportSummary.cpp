@@ -1,0 +1,62 @@
+#include "report/ReportSummary.h"
+
+#include "platform/LocaleFormat.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace lumo {
+
+JudgedTrace judgedTraceOf(const TRenderSetting &view)
+{
+    return view.drawType == lvrtRL ? JudgedTrace::ReturnLoss : JudgedTrace::Vswr;
+}
+
+ReportSummary summarize(const QString &name, const ReportSheet &sheet, double thresholdDb)
+{
+    const TLVFile &f = sheet.file;
+    ReportSummary s;
+    s.name = QFileInfo(name).fileName(); // the folder does not fit a table cell or a page heading
+    if (s.name.isEmpty())
+        s.name = name;
+    s.title = QString::fromStdString(f.header2.title);
+    s.subTitle = QString::fromStdString(f.header2.subTitle);
+    s.date = QString::fromStdString(f.header2.datetime);
+    s.serial = QString::fromStdString(f.header2.ssid);
+    s.sweep = f.dataHeader.dtfType == 0   ? QStringLiteral("Distance")
+              : f.dataHeader.dtfType == 1 ? QStringLiteral("Frequency")
+                                          : QStringLiteral("Other");
+    s.verdict = judge(f, judgedTraceOf(sheet.view), double(f.dataTrail.limit));
+    s.faults = faultTable(f, thresholdDb);
+    for (int k = 1; k <= 15; ++k)
+        s.markerCount += f.markers[k].use ? 1 : 0;
+    return s;
+}
+
+QString valueText(JudgedTrace trace, double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
+    return trace == JudgedTrace::ReturnLoss ? formatFloat("%.2f dB", value) : formatFloat("%.3f", value);
+}
+
+QString verdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Pass:
+        return QStringLiteral("PASS");
+    case Verdict::Fail:
+        return QStringLiteral("FAIL");
+    case Verdict::None:
+        break;
+    }
+    return QStringLiteral("NONE");
+}
+
+QString positionText(bool frequency, double x)
+{
+    return frequency ? formatFloat("%.3f MHz", x) : formatFloat("%.2f m", x);
+}
+
+} // namespace lumo

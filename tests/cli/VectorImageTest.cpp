@@ -1,0 +1,100 @@
+// lumo-cli image as vectors: an SVG that parses as XML with the trace as one long line, a PDF page of the
+// image's size whose text stays text, and the sites and report commands' files as a reader takes them.
+#include "cli/Command.h"
+#include "support/TestSupport.h"
+
+#include <QBuffer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+int runCommand(lumo::cli::CommandFunction command, const QStringList &arguments, QByteArray *output = nullptr)
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    lumo::cli::CommandIo io{out, err};
+    const int status = command(arguments, io);
+    if (output)
+        *output = out.data();
+    return status;
+}
+
+QString toolOutput(const QString &tool, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(tool, arguments);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const QString dtf = lumo::test::sourcePath(QStringLiteral("samples/feeder-dtf.dat"));
+const QString vswr = lumo::test::sourcePath(QStringLiteral("samples/antenna-vswr.dat"));
+
+} // namespace
+
+TEST(VectorImage, SvgParsesAndHoldsTheTraceAsALine)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.svg"));
+    ASSERT_EQ(runCommand(lumo::cli::runImage, {dtf, QStringLiteral("-o"), path}), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int longest = 0;
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("polyline"))
+            longest = std::max<int>(
+                longest, int(a.value("points").split(QLatin1Char(' '), Qt::SkipEmptyParts).size()));
+        if (xml.name() == QLatin1String("path"))
+            longest = std::max<int>(longest, int(a.value("d").count(QLatin1Char('L'))));
+        if (xml.name() == QLatin1String("text"))
+            texts << xml.readElementText();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(longest, 500); // the trace of 1001 samples over the plot's columns, not a handful of grid lines
+    EXPECT_TRUE(texts.contains(QStringLiteral("Limit: -20.00"))) << texts.join('|').toStdString();
+}
+
+TEST(VectorImage, PdfPageHasTheImageSizeAndKeepsItsText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chart.out"));
+    ASSERT_EQ(runCommand(lumo::cli::runImage,
+                         {vswr, QStringLiteral("-o"), path, QStringLiteral("--format"), QStringLiteral("pdf"),
+                          QStringLiteral("--size"), QStringLiteral("960x480")}),
+              0);
+    EXPECT_TRUE(toolOutput(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("720 x 360 pts")));
+    EXPECT_TRUE(toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                    .contains(QStringLiteral("VSWR")));
+    EXPECT_EQ(runCommand(lumo::cli::runImage, {vswr, QStringLiteral("-o"), path, QStringLiteral("--format"),
+                                               QStringLiteral("eps")}),
+              1);
+}
+
+TEST(VectorImage, ReportOfTwoFilesHasACoverAndAPageEach)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_EQ(runCommand(lumo::cli::runReport,
+                         {dtf, vswr, QStringLiteral("-o"), path, QStringLiteral("--title"),
+                          QStringLiteral("Site 17"), QStringLiteral("--threshold"), QStringLiteral("-10")}),
+              0);
+    const QStringList pages =
+        toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Site 17")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("feeder-dtf.dat")) &&
+                pages[1].contains(QStringLiteral("PASS")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("antenna-vswr.dat")) &&
+                pages[2].contains(QStringLiteral("FAIL")));
+    EXPECT_EQ(runCommand(lumo::cli::runReport, {dtf}), 1); // no -o
+}

@@ -1,0 +1,167 @@
+// The close-out report as a reader sees it: the text of its pages (through pdftotext), the page count, page
+// numbers that agree with it, unreadable files on the cover, and no file at all after a cancel.
+#include "report/ReportWriter.h"
+
+#include "measurement/TLVFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    const QStringList pages = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    return int(pages.size());
+}
+
+// A distance sweep over 100 m with the given samples; a marker at 50 m.
+lumo::ReportEntry sweepEntry(const QString &name, const std::string &title, std::vector<float> samples,
+                             float limit)
+{
+    TLVFile file;
+    std::vector<std::uint8_t> bytes(442, 0);
+    bytes[0] = 44;
+    EXPECT_TRUE(file.loadFromStream(bytes));
+    std::vector<std::uint8_t> out;
+    file.header.modeType = 0;
+    file.header2.title = title;
+    file.header2.subTitle = "Sector A";
+    file.dataHeader.userDistance = 100;
+    file.dataHeader.dataCount = std::uint16_t(samples.size());
+    file.data = samples;
+    file.dataTrail.limit = limit;
+    file.markers[1].use = true;
+    file.markers[1].data.domainX = 50;
+    file.saveToStream(out);
+    TLVFile loaded;
+    EXPECT_TRUE(loaded.loadFromStream(out));
+    return lumo::sheetReportEntry(name, loaded, lumo::openingView(loaded));
+}
+
+lumo::ReportEntry failingEntry(const QString &name)
+{
+    return {name, [](lumo::ReportSheet &, QString &error) {
+                error = QStringLiteral("not a measurement file");
+                return false;
+            }};
+}
+
+lumo::ReportOptions whitePaper()
+{
+    lumo::ReportOptions options;
+    options.render.init();
+    options.render.themeSet = rostWhite;
+    options.title = QStringLiteral("Site 17 close-out");
+    return options;
+}
+
+} // namespace
+
+TEST(ReportWriter, CoverAndOnePagePerFileWithTitlesVerdictsAndPageNumbers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const std::vector<lumo::ReportEntry> entries{
+        sweepEntry("alpha.dat", "Feeder Alpha", {-40, -12, -35, -20, -45}, -15),
+        failingEntry("broken.dat"),
+        sweepEntry("bravo.dat", "Feeder Bravo", {-40, -32, -35, -36, -45}, -15),
+        sweepEntry("charlie.dat", "Feeder Charlie", {-40, -32}, std::numeric_limits<float>::quiet_NaN()),
+    };
+    const lumo::ReportOutcome outcome = lumo::writeReportFile(path, entries, whitePaper());
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.unreadable.size(), 1u);
+    EXPECT_EQ(outcome.unreadable[0].name, "broken.dat");
+
+    const QStringList pages = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 4); // the cover and the three files that were read
+    EXPECT_EQ(outcome.pages, 4);
+    const QString &cover = pages[0];
+    EXPECT_TRUE(cover.contains("Site 17 close-out"));
+    EXPECT_TRUE(cover.contains("Files: 4 (1 passed, 1 failed, 1 without a limit, 1 not read)"));
+    for (const char *title : {"Feeder Alpha", "Feeder Bravo", "Feeder Charlie"})
+        EXPECT_TRUE(cover.contains(title)) << title;
+    EXPECT_TRUE(cover.contains("broken.dat")) << cover.toStdString();
+    EXPECT_TRUE(cover.contains("not a measurement"));
+
+    struct Page {
+        const char *title;
+        const char *verdict;
+    };
+    const Page expected[] = {{"Feeder Alpha", "FAIL"}, {"Feeder Bravo", "PASS"}, {"Feeder Charlie", "NONE"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString &page = pages[i + 1];
+        EXPECT_TRUE(page.contains(expected[i].title)) << i;
+        EXPECT_TRUE(page.contains(expected[i].verdict)) << i;
+        EXPECT_TRUE(page.contains(QStringLiteral("Page %1 of 4").arg(i + 2))) << page.toStdString();
+    }
+    EXPECT_TRUE(pages[1].contains("Worst -12.00 dB at 25.00 m"));
+    EXPECT_TRUE(pages[1].contains("Margin -3.00 dB"));
+    EXPECT_TRUE(pages[1].contains("M1")); // the marker table
+}
+
+TEST(ReportWriter, LongTablesContinueAndThePageCountStillHolds)
+{
+    // A saw-tooth trace: a fault every fourth sample, far more than one page holds.
+    std::vector<float> samples(1201, -45.0f);
+    for (std::size_t i = 2; i < samples.size(); i += 4)
+        samples[i] = -20;
+    std::vector<lumo::ReportEntry> entries{sweepEntry("saw.dat", "Saw", samples, -15)};
+    for (int i = 0; i < 70; ++i)
+        entries.push_back(failingEntry(QStringLiteral("missing-%1.dat").arg(i)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    const lumo::ReportOutcome outcome = lumo::writeReportFile(path, entries, whitePaper());
+    ASSERT_TRUE(outcome.ok);
+    const int pages = pdfPages(path);
+    EXPECT_GT(pages, 4);
+    EXPECT_EQ(outcome.pages, pages);
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
+    EXPECT_TRUE(text.contains("missing-69.dat"));
+    EXPECT_TRUE(text.contains("300")); // the last of the 300 faults is listed
+}
+
+TEST(ReportWriter, CancelledReportLeavesTheOldFileAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    const std::vector<lumo::ReportEntry> entries{sweepEntry("a.dat", "A", {-40, -12}, -15),
+                                                 sweepEntry("b.dat", "B", {-40, -12}, -15)};
+    int calls = 0;
+    const lumo::ReportOutcome outcome =
+        lumo::writeReportFile(path, entries, whitePaper(), [&](int done, int total, const QString &) {
+            ++calls;
+            EXPECT_EQ(total, 4);
+            return done < 3; // cancel while drawing the first page
+        });
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(calls, 3);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(ReportWriter, PaperFollowsTheLocale)
+{
+    EXPECT_EQ(lumo::localPageSize(QLocale(QLocale::English, QLocale::UnitedStates)).id(), QPageSize::Letter);
+    EXPECT_EQ(lumo::localPageSize(QLocale(QLocale::German, QLocale::Germany)).id(), QPageSize::A4);
+}
