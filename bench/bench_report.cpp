@@ -36,7 +36,7 @@ std::vector<std::uint8_t> denseSweepBytes(int seed)
     src.header2.title = "Feeder " + std::to_string(seed);
     src.header2.subTitle = "Sector " + std::to_string(seed % 3 + 1);
     src.data.resize(n);
-    std::mt19937 rng(unsigned(seed));
+    std::mt19937 rng{static_cast<unsigned>(seed)};
     std::normal_distribution<double> noise(0, 1.5);
     for (int i = 0; i < n; ++i) {
         double v = -45 + noise(rng);
