@@ -12,6 +12,7 @@
 #include "controls/WindowButtons.h"
 #include "platform/ImageFile.h"
 #include "render/Autoscale.h"
+#include "render/ChartVector.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -63,7 +64,29 @@ QString unknownTypeReason(const QString &ext)
 {
     const QString type = ext.isEmpty() ? QStringLiteral("a name without a file type")
                                        : QStringLiteral("the file type \".%1\"").arg(ext);
-    return QStringLiteral("cannot save as %1; save as .dat, .csv, .jpg or .png").arg(type);
+    return QStringLiteral("cannot save as %1; save as .dat, .csv, .jpg, .png, .svg or .pdf").arg(type);
+}
+
+// Writes the chart as a vector document of the window's size, replacing an existing file only once the new
+// one is complete. A failure leaves its reason in reason.
+bool writeVectorAtomically(const QString &fn, lumo::VectorFormat format, QSize size, TLVRender &render,
+                           TLVFile &lv, float scale, const QFont &font, QString &reason)
+{
+    QSaveFile file(fn);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    if (!lumo::writeChartVector(file, format, size, render, lv, scale, font)) {
+        file.cancelWriting();
+        reason = QStringLiteral("cannot write the document");
+        return false;
+    }
+    if (!file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -187,6 +210,10 @@ bool TfPelochildFrm::saveToFile(const QString &fn)
             const QImage bitmap = getChartBitmap(0, 0, 1.0);
             QString target = fn;
             ok = saveImage(bitmap, target, ext, &reason);
+        } else if (const auto vector = lumo::vectorFormatOf(ext)) {
+            const float scale = static_cast<float>(lumo::pixelsPerInch(this) / 96.0);
+            ok = writeVectorAtomically(fn, *vector, QSize(chartWidth(), height()), *flvRender, *lvFile, scale,
+                                       font(), reason);
         } else {
             reason = unknownTypeReason(QFileInfo(fn).suffix());
         }

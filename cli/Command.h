@@ -30,5 +30,6 @@ int runImage(const QStringList &arguments, CommandIo &io);
 int runDtf(const QStringList &arguments, CommandIo &io);
 int runCheck(const QStringList &arguments, CommandIo &io);
 int runReport(const QStringList &arguments, CommandIo &io);
+int runSites(const QStringList &arguments, CommandIo &io);
 
 } // namespace lumo::cli

@@ -20,6 +20,7 @@ const lumo::cli::Command commands[] = {
     {"check", "Judge measurement files against their limit and list their faults as JSON",
      &lumo::cli::runCheck, false},
     {"report", "Write the close-out report of measurement files as one PDF", &lumo::cli::runReport, true},
+    {"sites", "Write the GPS positions of measurement files as GeoJSON or KML", &lumo::cli::runSites, false},
     {"image", "Draw the chart of measurement files as PNG or JPG images", &lumo::cli::runImage, true},
 };
 

@@ -39,7 +39,8 @@ private:
 };
 
 const QString kAllSaveFilter = QStringLiteral(
-    "Data Files|*.dat|JPG Files|*.jpg|PNG Files|*.png|CSV Files|*.csv|All Files|*.dat;*.csv;*.jpg;*.png");
+    "Data Files|*.dat|JPG Files|*.jpg|PNG Files|*.png|SVG Files|*.svg|PDF Files|*.pdf|CSV Files|*.csv|All "
+    "Files|*.dat;*.csv;*.jpg;*.png;*.svg;*.pdf");
 
 QString withSuffix(const QString &fileName, const QString &suffix)
 {
@@ -626,8 +627,9 @@ void MainCommands::mnuSavecsvfileClick(QObject *Sender)
         request = {fileName, QStringLiteral("Data Files|*.dat"), QString(), QString()};
     } else if (Sender == m_saveMenu.mnuSaveimagefile) {
         request = {withSuffix(fileName, QStringLiteral(".png")),
-                   QStringLiteral("PNG Files|*.png|JPG Files|*.jpg|All Files|*.jpg;*.png"), QString(),
-                   QString()};
+                   QStringLiteral("PNG Files|*.png|JPG Files|*.jpg|SVG Files|*.svg|PDF Files|*.pdf|All "
+                                  "Files|*.jpg;*.png;*.svg;*.pdf"),
+                   QString(), QString()};
     } else if (Sender == m_saveMenu.mnuSavecsvfile) {
         request = {withSuffix(fileName, QStringLiteral(".csv")), QStringLiteral("CSV Files|*.csv"), QString(),
                    QString()};

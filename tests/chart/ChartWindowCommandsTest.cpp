@@ -482,15 +482,12 @@ TEST_F(ChartCommands, FailedSavesSayTheyFailedAndLoseNothing)
         QString target;
         QString details;
     } cases[] = {
-        {dir.filePath("notes.txt"),
-         QStringLiteral(
-             "notes.txt: cannot save as the file type \".txt\"; save as .dat, .csv, .jpg or .png")},
-        {dir.filePath("shot.jpeg"),
-         QStringLiteral(
-             "shot.jpeg: cannot save as the file type \".jpeg\"; save as .dat, .csv, .jpg or .png")},
-        {dir.filePath("noname"),
-         QStringLiteral(
-             "noname: cannot save as a name without a file type; save as .dat, .csv, .jpg or .png")},
+        {dir.filePath("notes.txt"), QStringLiteral("notes.txt: cannot save as the file type \".txt\"; save "
+                                                   "as .dat, .csv, .jpg, .png, .svg or .pdf")},
+        {dir.filePath("shot.jpeg"), QStringLiteral("shot.jpeg: cannot save as the file type \".jpeg\"; save "
+                                                   "as .dat, .csv, .jpg, .png, .svg or .pdf")},
+        {dir.filePath("noname"), QStringLiteral("noname: cannot save as a name without a file type; save as "
+                                                ".dat, .csv, .jpg, .png, .svg or .pdf")},
         {dir.filePath("missing/folder/x.dat"), QStringLiteral("x.dat: No such file or directory")},
         {dir.filePath("missing/x.csv"), QStringLiteral("x.csv: No such file or directory")},
         {dir.filePath("missing/x.png"), QStringLiteral("x.png: No such file or directory")},

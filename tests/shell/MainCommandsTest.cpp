@@ -335,6 +335,8 @@ TEST_F(CommandsFixture, RibbonSaveWritesInPlaceAndTheMenuItemsAskForAName)
     ASSERT_TRUE(reread.loadFromFile(QFile::encodeName(path).toStdString()));
     EXPECT_FLOAT_EQ(reread.dataTrail.limit, -12.25f);
 
+    const char *imageFilter =
+        "PNG Files|*.png|JPG Files|*.jpg|SVG Files|*.svg|PDF Files|*.pdf|All Files|*.jpg;*.png;*.svg;*.pdf";
     const struct {
         QAction *item;
         const char *proposed;
@@ -343,8 +345,9 @@ TEST_F(CommandsFixture, RibbonSaveWritesInPlaceAndTheMenuItemsAskForAName)
         const char *caption;
     } cases[] = {
         {commands->saveMenu().mnuSavefile, "feeder.dat", "Data Files|*.dat", "renamed.DAT", "renamed.DAT"},
-        {commands->saveMenu().mnuSaveimagefile, "renamed.png",
-         "PNG Files|*.png|JPG Files|*.jpg|All Files|*.jpg;*.png", "chart.png", "renamed.DAT"},
+        {commands->saveMenu().mnuSaveimagefile, "renamed.png", imageFilter, "chart.png", "renamed.DAT"},
+        {commands->saveMenu().mnuSaveimagefile, "renamed.png", imageFilter, "chart.svg", "renamed.DAT"},
+        {commands->saveMenu().mnuSaveimagefile, "renamed.png", imageFilter, "chart.pdf", "renamed.DAT"},
         {commands->saveMenu().mnuSavecsvfile, "renamed.csv", "CSV Files|*.csv", "trace.csv", "renamed.DAT"},
     };
     for (const auto &c : cases) {

@@ -1,0 +1,62 @@
+// lumo-cli sites FILE... -o SITES.geojson|SITES.kml: a map file with one point per measurement at its GPS
+// position. Files without a usable position are left out with a line on standard error.
+#include "cli/CommandSupport.h"
+#include "cli/SiteMap.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace lumo::cli {
+
+int runSites(const QStringList &arguments, CommandIo &io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Writes the GPS positions of measurement files as a map: GeoJSON (.geojson, .json) or "
+                       "KML (.kml), one point per file with its title, date, serial number and verdict."));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the map to OUT (.geojson, .json or .kml)."),
+                                    QStringLiteral("OUT"));
+    parser.addOption(output);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
+                                 QStringLiteral("FILE..."));
+    if (const auto done = parseArguments(parser, QStringLiteral("sites"), arguments, io))
+        return *done;
+    const QStringList files = parser.positionalArguments();
+    const QString suffix = QFileInfo(parser.value(output)).suffix().toLower();
+    const bool asKml = suffix == QLatin1String("kml");
+    QString problem;
+    if (files.isEmpty())
+        problem = QStringLiteral("no measurement file given");
+    else if (!parser.isSet(output))
+        problem = QStringLiteral("give the map's file with -o SITES.geojson or -o SITES.kml");
+    else if (!asKml && suffix != QLatin1String("geojson") && suffix != QLatin1String("json"))
+        problem = QStringLiteral("the map's file must end in .geojson, .json or .kml");
+    if (!problem.isEmpty()) {
+        reportError(io, QStringLiteral("sites"), problem);
+        return 1;
+    }
+
+    int status = 0;
+    std::vector<Site> sites;
+    for (const QString &path : files) {
+        TLVFile file;
+        if (!loadMeasurement(file, path, io)) {
+            status = 1;
+            continue;
+        }
+        if (std::optional<Site> site = siteOf(path, file))
+            sites.push_back(*site);
+        else
+            reportError(io, path, QStringLiteral("no usable GPS position; left out"));
+    }
+    QSaveFile out(parser.value(output));
+    if (!out.open(QIODevice::WriteOnly) || out.write(asKml ? kml(sites) : geoJson(sites)) < 0 ||
+        !out.commit()) {
+        reportError(io, parser.value(output), out.errorString());
+        return 1;
+    }
+    return status;
+}
+
+} // namespace lumo::cli
