@@ -1,5 +1,7 @@
 // One marker drag step of the chart window, from the pointer event to the finished repaint, at 1920 x 1080
-// with a 65,535-sample distance sweep; beside it the renderer alone drawing the same chart (the floor).
+// with a 65,535-sample distance sweep; beside it, in the same loop, the renderer alone drawing the same chart
+// (the floor, see PairedRuns.h).
+#include "PairedRuns.h"
 #include "SweepFile.h"
 
 #include "chart/TfPelochildFrm.h"
@@ -52,38 +54,33 @@ void sendMouse(QWidget *w, QEvent::Type type, QPoint p, Qt::MouseButton button, 
     QApplication::sendEvent(w, &e);
 }
 
+// Each iteration moves the dragged marker one step and repaints the window; the floor is the renderer alone
+// drawing the same chart of the same window into a kept image.
 void BM_MarkerDragStep(benchmark::State &state)
 {
     Setup s;
     TfPelochildFrm &w = *s.window;
     const int y = (w.flvRender->chartData.top() + w.flvRender->chartData.bottom()) / 2;
     const QPoint start(w.lvFile->markers[1].x, y);
+    QImage image = w.getChartBitmap(0, 0, 1.0); // the size and format the window paints
     sendMouse(&w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     int step = 0;
-    for (auto _ : state) {
-        const QPoint p(start.x() + (step++ % 200) - 100, y);
-        sendMouse(&w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-        w.repaint();
-    }
+    lumo::bench::runPaired(
+        state,
+        [&] {
+            const QPoint p(start.x() + (step++ % 200) - 100, y);
+            sendMouse(&w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+            w.repaint();
+        },
+        [&] {
+            QPainter painter(&image);
+            painter.setFont(w.font());
+            w.flvRender->draw(painter, image.width(), image.height(), *w.lvFile, 1.0f);
+        });
     state.counters["exposed"] = w.windowHandle() && w.windowHandle()->isExposed() ? 1 : 0;
     sendMouse(&w, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
 }
-BENCHMARK(BM_MarkerDragStep)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_RendererFloor(benchmark::State &state)
-{
-    Setup s;
-    TfPelochildFrm &w = *s.window;
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setFont(w.font());
-        w.flvRender->draw(painter, kWidth, kHeight, *w.lvFile, 1.0f);
-    }
-}
-BENCHMARK(BM_RendererFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MarkerDragStep)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
@@ -92,7 +89,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    lumo::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios("Drag step against a chart draw of the same window");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,12 +1,13 @@
 // Loading a 65,535-sample measurement file (read, checks, derived header, both traces, marker slots) against
-// the floor measured in the same run: reading the same bytes and computing 10^(x/20) per sample.
-#include "measurement/FileIO.h"
+// its floor timed in the same loop (PairedRuns.h): fread of the file and 10^(x/20) per sample.
+#include "PairedRuns.h"
 #include "measurement/TLVFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -51,52 +52,72 @@ const std::string &frequencyPath()
     return path;
 }
 
-void Floor_ReadAndPow(benchmark::State &state)
-{
-    const std::string &path = distancePath();
-    for (auto _ : state) {
-        std::uint64_t total = 0;
-        const std::vector<std::uint8_t> bytes =
-            lumo::readFilePrefix(path, TLVFile::maxMeasurementSize, total);
-        std::vector<double> values(sampleCount);
-        for (std::size_t i = 0; i < sampleCount; ++i)
-            values[i] = std::pow(10.0, static_cast<double>(lumo::readF32(bytes, 436 + 4 * i)) / 20.0);
+// The floor: fread of the whole file into a kept buffer and 10^(x/20) of every sample into a kept array.
+struct LoadFloor {
+    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(TLVFile::headersSize + 4 * sampleCount + 64);
+    std::vector<double> values = std::vector<double>(sampleCount);
+
+    bool run(const std::string &path)
+    {
+        FILE *file = std::fopen(path.c_str(), "rb");
+        if (!file)
+            return false;
+        const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+        if (got < TLVFile::headersSize + 4 * sampleCount)
+            return false;
+        for (std::size_t i = 0; i < sampleCount; ++i) {
+            float x = 0;
+            std::memcpy(&x, bytes.data() + TLVFile::headersSize + 4 * i, sizeof x);
+            values[i] = std::pow(10.0, static_cast<double>(x) / 20.0);
+        }
         benchmark::DoNotOptimize(values.data());
         benchmark::ClobberMemory();
+        return true;
     }
+};
+
+void loadAgainstFloor(benchmark::State &state, const std::string &path)
+{
+    LoadFloor floor;
+    lumo::bench::runPaired(
+        state,
+        [&] {
+            TLVFile file;
+            if (!file.loadFromFile(path))
+                state.SkipWithError("not loaded");
+            benchmark::DoNotOptimize(file.vswr.values.data());
+            benchmark::DoNotOptimize(file.dtf_rl.values.data());
+            benchmark::ClobberMemory();
+        },
+        [&] {
+            if (!floor.run(path))
+                state.SkipWithError("floor not read");
+        });
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sampleCount));
 }
 
 void Load_DistanceSweep(benchmark::State &state)
 {
-    const std::string &path = distancePath();
-    for (auto _ : state) {
-        TLVFile file;
-        if (!file.loadFromFile(path))
-            state.SkipWithError("not loaded");
-        benchmark::DoNotOptimize(file.vswr.values.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sampleCount));
+    loadAgainstFloor(state, distancePath());
 }
 
 void Load_FrequencySweep(benchmark::State &state)
 {
-    const std::string &path = frequencyPath();
-    for (auto _ : state) {
-        TLVFile file;
-        if (!file.loadFromFile(path))
-            state.SkipWithError("not loaded");
-        benchmark::DoNotOptimize(file.dtf_rl.values.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sampleCount));
+    loadAgainstFloor(state, frequencyPath());
 }
 
 } // namespace
 
-BENCHMARK(Floor_ReadAndPow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(Load_DistanceSweep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(Load_FrequencySweep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(Load_DistanceSweep)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(Load_FrequencySweep)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    lumo::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios("Load against fread + pow per sample");
+    benchmark::Shutdown();
+    return 0;
+}

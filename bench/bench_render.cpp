@@ -1,27 +1,27 @@
-// Speed of the chart renderer and of batch image export, each against a floor measured in the same run:
-//   - a full draw of a 65,535-sample distance sweep with markers and marker table, in the three line styles,
-//     at 1920x1080 and 3840x2160, against filling the image and stroking the same trace as one antialiased
-//     polyline with plain QPainter (pen 1, or pen 2 for the thick style);
-//   - "lumo-cli image" over 200 measurement files against writing 200 PNG files of the same size from an
-//     already drawn image.
-// The ratios are printed after the table.
+// Speed of the chart renderer and of image export, each against a floor timed in the same loop (see
+// PairedRuns.h):
+//   - BM_Draw: a full draw of a 65,535-sample distance sweep with markers and marker table, in the three line
+//     styles, at 1920x1080 and 3840x2160. Its floor fills the image and strokes all samples as one
+//     antialiased pen-1 polyline with plain QPainter, clipped to the chart's plot and laid out as the chart
+//     lays out the trace. Every style has this one floor, so style 3 against style 1 is the ratio of ratios.
+//   - BM_ExportImage: "lumo-cli image" of one 65,535-sample file at 1920x1080 (one file: one thread) against
+//     loading the file, drawing the chart into a kept image and writing it with libpng at filter none and
+//     zlib level 1, on the same thread.
+#include "PairedRuns.h"
 #include "cli/Command.h"
 #include "measurement/TLVFile.h"
 #include "render/ChartImage.h"
 #include "render/TLVRender.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <cmath>
-#include <map>
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -47,17 +47,17 @@ TLVFile denseSweep()
         src.data[std::size_t(i)] = float(std::min(v, -1.0));
     }
     src.dataTrail.limit = -20;
-    std::vector<std::uint8_t> bytes;
-    src.saveToStream(bytes);
-    TLVFile lv;
-    lv.loadFromStream(bytes);
     for (int k = 1; k <= 6; ++k) {
-        TLVDataMarker2 &m = lv.markers[k];
+        TLVDataMarker2 &m = src.markers[k];
         m.use = m.have = true;
         m.data.markerType = k == 2 ? 1 : 0;
         m.data.reference = k == 2 ? 1 : k;
         m.data.domainX = float(40 + 70 * k);
     }
+    std::vector<std::uint8_t> bytes;
+    src.saveToStream(bytes);
+    TLVFile lv;
+    lv.loadFromStream(bytes);
     return lv;
 }
 
@@ -72,6 +72,21 @@ QSize sizeOf(const benchmark::State &state)
     return state.range(1) == 0 ? QSize(1920, 1080) : QSize(3840, 2160);
 }
 
+// The trace as the chart lays it out in its plot, in plot coordinates.
+std::vector<QPointF> tracePoints(const TLVFile &lv, const TRenderSetting &st, QSize plot)
+{
+    const TRenderScale &sc = st.scale[st.drawType];
+    const std::vector<double> &values = lv.dtf_rl.values;
+    const std::size_t first = std::size_t(sc.startIndex);
+    const std::size_t count = values.size() - first;
+    const double xstep = double(plot.width()) / double(count - 1);
+    const double ystep = plot.height() / (sc.perDiv * 10);
+    std::vector<QPointF> points(count);
+    for (std::size_t i = 0; i < count; ++i)
+        points[i] = QPointF(float(double(i) * xstep), float((sc.refLevel - values[first + i]) * ystep));
+    return points;
+}
+
 void BM_Draw(benchmark::State &state)
 {
     TRenderOption ro;
@@ -82,163 +97,144 @@ void BM_Draw(benchmark::State &state)
     st.init();
     st.drawType = lvrtRL;
     TLVRender render(&ro, &st);
-    QImage image = lumo::makeChartImage(sizeOf(state)); // reused between paints, as the window does
-    for (auto _ : state) {
-        lumo::drawChart(image, render, sweep());
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
-// Fill and one antialiased polyline through all samples, laid out as the renderer lays out the plot.
-void BM_Floor(benchmark::State &state)
-{
     TLVFile &lv = sweep();
     const QSize size = sizeOf(state);
-    QImage image = lumo::makeChartImage(size);
-    const int n = lv.dataHeader.dataCount;
-    std::vector<QPointF> points(static_cast<std::size_t>(n));
-    const double cw = size.width() * 0.72;
-    const double ch = size.height() * 0.62;
-    for (int i = 0; i < n; ++i)
-        points[std::size_t(i)] =
-            QPointF(float(i * cw / (n - 1)), float(-lv.dtf_rl.values[std::size_t(i)] * ch / 60));
-    const double width = state.range(0) == 3 ? 2.0 : 1.0;
-    for (auto _ : state) {
-        QPainter p(&image);
-        p.fillRect(image.rect(), Qt::black);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.translate(size.width() * 0.08, size.height() * 0.12);
-        p.setPen(QPen(QColor(255, 255, 0), width));
-        p.drawPolyline(points.data(), n);
-        p.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    QImage image = lumo::makeChartImage(size); // reused between paints, as the window does
+    QImage floorImage = lumo::makeChartImage(size);
+    lumo::drawChart(image, render, lv); // settles the layout the floor copies
+    const QRect plot = render.chartData;
+    const std::vector<QPointF> points = tracePoints(lv, st, plot.size());
+
+    lumo::bench::runPaired(
+        state,
+        [&] {
+            lumo::drawChart(image, render, lv);
+            benchmark::DoNotOptimize(image.constBits());
+        },
+        [&] {
+            QPainter p(&floorImage);
+            p.fillRect(floorImage.rect(), Qt::black);
+            p.setClipRect(plot);
+            p.translate(plot.topLeft());
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(QColor(255, 255, 0), 1.0, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+            p.drawPolyline(points.data(), int(points.size()));
+            p.end();
+            benchmark::DoNotOptimize(floorImage.constBits());
+        });
 }
 
-// ---- batch export
+// ---- export
 
 struct ExportSet {
     QTemporaryDir dir;
-    QStringList files;
+    std::vector<QString> files;
+    QString out;
 };
 
 ExportSet &exportSet()
 {
     static ExportSet set = [] {
         ExportSet s;
-        const QStringList samples{QStringLiteral(LUMO_SOURCE_DIR "/samples/feeder-dtf.dat"),
-                                  QStringLiteral(LUMO_SOURCE_DIR "/samples/antenna-vswr.dat")};
-        for (int i = 0; i < 200; ++i) {
-            const QString path = s.dir.filePath(QStringLiteral("m%1.dat").arg(i, 3, 10, QLatin1Char('0')));
-            QFile::copy(samples[i % samples.size()], path);
-            s.files.append(path);
+        TLVFile lv = sweep();
+        for (int i = 0; i < 4; ++i) {
+            const QString path = s.dir.filePath(QStringLiteral("m%1.dat").arg(i));
+            lv.saveToFile(path.toStdString());
+            s.files.push_back(path);
         }
-        QDir(s.dir.path()).mkdir(QStringLiteral("out"));
+        s.out = s.dir.filePath(QStringLiteral("out.png"));
         return s;
     }();
     return set;
 }
 
-void BM_ExportCli(benchmark::State &state)
+// Writes an RGB32 image as an 8-bit RGB PNG, no filter, zlib level 1.
+bool writeFastPng(const QImage &image, const char *path)
+{
+    FILE *file = std::fopen(path, "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    bool ok = false;
+    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, 1);
+        png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
+                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+        png_write_info(png, info);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+        png_set_bgr(png);
+        for (int y = 0; y < image.height(); ++y)
+            png_write_row(png, image.constScanLine(y));
+        png_write_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && ok;
+}
+
+void BM_ExportImage(benchmark::State &state)
 {
     ExportSet &set = exportSet();
-    QStringList args = set.files;
-    args << QStringLiteral("-d") << set.dir.filePath(QStringLiteral("out"));
     QBuffer out;
     QBuffer err;
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
     lumo::cli::CommandIo io{out, err};
-    for (auto _ : state) {
-        if (lumo::cli::runImage(args, io) != 0)
-            state.SkipWithError("lumo-cli image failed");
-    }
-}
 
-void BM_ExportFloor(benchmark::State &state)
-{
-    ExportSet &set = exportSet();
     TRenderOption ro;
     ro.init();
     ro.current = &ro.theme[rostBlack];
     TRenderSetting st;
     st.init();
+    st.drawType = lvrtRL;
     TLVRender render(&ro, &st);
-    TLVFile lv;
-    lv.loadFromFile(set.files.front().toStdString());
-    QImage image = lumo::makeChartImage(QSize(1347, 716));
-    lumo::drawChart(image, render, lv);
-    const QString out = set.dir.filePath(QStringLiteral("out"));
-    for (auto _ : state) {
-        for (int i = 0; i < 200; ++i) {
-            QSaveFile file(out + QStringLiteral("/f%1.png").arg(i));
-            file.open(QIODevice::WriteOnly);
-            QImageWriter writer(&file, "png");
-            writer.setQuality(int(state.range(0)));
-            writer.write(image);
-            file.commit();
-        }
-    }
+    QImage image = lumo::makeChartImage(QSize(1920, 1080));
+    const QByteArray floorOut = set.dir.filePath(QStringLiteral("floor.png")).toLocal8Bit();
+
+    std::size_t next = 0;
+    lumo::bench::runPaired(
+        state,
+        [&] {
+            const QStringList args{set.files[next % set.files.size()], QStringLiteral("-o"), set.out,
+                                   QStringLiteral("--size"), QStringLiteral("1920x1080")};
+            if (lumo::cli::runImage(args, io) != 0)
+                state.SkipWithError("lumo-cli image failed");
+        },
+        [&] {
+            TLVFile lv;
+            if (!lv.loadFromFile(set.files[next % set.files.size()].toStdString()))
+                state.SkipWithError("not loaded");
+            lumo::drawChart(image, render, lv);
+            if (!writeFastPng(image, floorOut.constData()))
+                state.SkipWithError("PNG not written");
+            ++next;
+        });
 }
-
-// Collects the mean time of every run so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const
-    {
-        std::printf("\nRatios to the floor (same run):\n");
-        for (int style = 1; style <= 3; ++style) {
-            for (int big = 0; big <= 1; ++big) {
-                const std::string args = "/" + std::to_string(style) + "/" + std::to_string(big);
-                const auto draw = m_times.find("BM_Draw" + args + "/real_time");
-                const auto floor = m_times.find("BM_Floor" + args + "/real_time");
-                const auto thin = m_times.find("BM_Floor/1/" + std::to_string(big) + "/real_time");
-                if (draw == m_times.end() || floor == m_times.end() || thin == m_times.end())
-                    continue;
-                std::printf(
-                    "  style %d %s: draw %.2f ms, floor %.2f ms, ratio %.2f (to the pen-1 floor %.2f)\n",
-                    style, big ? "3840x2160" : "1920x1080", draw->second, floor->second,
-                    draw->second / floor->second, draw->second / thin->second);
-            }
-        }
-        const auto cli = m_times.find("BM_ExportCli/iterations:2/real_time");
-        for (int quality : {80, -1}) {
-            const auto floor =
-                m_times.find("BM_ExportFloor/" + std::to_string(quality) + "/iterations:2/real_time");
-            if (cli != m_times.end() && floor != m_times.end())
-                std::printf(
-                    "  export of 200 files: lumo-cli image %.0f ms, writing 200 PNGs (quality %d) %.0f ms, "
-                    "ratio %.2f\n",
-                    cli->second, quality, floor->second, cli->second / floor->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
 
 } // namespace
 
-BENCHMARK(BM_Draw)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Floor)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportCli)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_ExportFloor)->Arg(80)->Arg(-1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Draw)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ExportImage)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    lumo::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    reporter.printRatios("Ratios to the floor");
+    // The thick style against the thin one: both drawn against the same pen-1 floor.
+    for (const char *size : {"0", "1"}) {
+        const auto *thin = reporter.find(std::string("BM_Draw/1/") + size + "/manual_time");
+        const auto *thick = reporter.find(std::string("BM_Draw/3/") + size + "/manual_time");
+        if (thin && thick && thin->ratio > 0)
+            std::printf("  style 3 to style 1 at %s: %.2f\n", size[0] == '0' ? "1920x1080" : "3840x2160",
+                        thick->ratio / thin->ratio);
+    }
     benchmark::Shutdown();
     return 0;
 }

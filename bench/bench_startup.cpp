@@ -2,9 +2,12 @@
 // main window. Measured two ways on the offscreen platform:
 //   - in this process: creating the window (with its configuration, icons and ribbon), opening the file and
 //     showing, until the chart window's first paint has run;
-//   - as whole processes: this program started again in a child mode that does the same from main() and ends
-//     after the first paint, so process start, libraries and the application object count too.
+//   - as whole processes, paired in one loop (PairedRuns.h): lumo-viewer with LUMO_QUIT_AFTER_FIRST_PAINT=1
+//     and a 65,535-sample file against empty_main_window, so process start, libraries and the application
+//     object count too.
+#include "PairedRuns.h"
 #include "chart/TfPelochildFrm.h"
+#include "measurement/TLVFile.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"
 
@@ -12,10 +15,11 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstring>
+#include <random>
 
 namespace {
 
@@ -81,31 +85,65 @@ void BM_EmptyMainWindowToFirstPaint(benchmark::State &state)
 }
 BENCHMARK(BM_EmptyMainWindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
-void runChild(benchmark::State &state, const char *mode)
-{
-    const QString self = QCoreApplication::applicationFilePath();
-    QTemporaryDir folder;
-    for (auto _ : state) {
-        QProcess child;
-        child.start(self, {QString::fromLatin1(mode), folder.path()});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-            state.SkipWithError("child did not finish");
-            break;
-        }
+// ---- whole processes
+
+// A 65,535-sample distance sweep in a folder of its own, which is also the viewer's private home.
+struct ProcessSetup {
+    QTemporaryDir home;
+    QString file;
+
+    ProcessSetup()
+    {
+        TLVFile lv;
+        std::vector<std::uint8_t> empty(442, 0);
+        empty[0] = 44;
+        lv.loadFromStream(empty);
+        lv.dataHeader.userDistance = 1000;
+        lv.dataHeader.dataCount = 65535;
+        lv.header2.title = "Feeder 65535";
+        std::mt19937 random(5);
+        std::normal_distribution<float> noise(-40.0f, 3.0f);
+        lv.data.resize(65535);
+        for (float &v : lv.data)
+            v = std::min(noise(random), -1.0f);
+        file = home.filePath(QStringLiteral("sweep.dat"));
+        lv.saveToFile(file.toStdString());
     }
+};
+
+bool runToEnd(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(program, arguments);
+    return child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit &&
+           child.exitCode() == 0;
 }
 
+// lumo-viewer from its start to the first painted chart of a 65,535-sample file (it ends there by itself),
+// against an empty main window program from its start to its first paint.
 void BM_ProcessViewerToFirstChartPaint(benchmark::State &state)
 {
-    runChild(state, "--child-viewer");
+    ProcessSetup setup;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LUMO_VIEWER_HOME"), setup.home.path());
+    env.insert(QStringLiteral("LUMO_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    const QString viewer = QStringLiteral(LUMO_BINARY_DIR "/lumo-viewer");
+    const QString empty = QStringLiteral(LUMO_BENCH_BINARY_DIR "/empty_main_window");
+    lumo::bench::runPaired(
+        state,
+        [&] {
+            if (!runToEnd(viewer, {setup.file}, env))
+                state.SkipWithError("lumo-viewer did not end by itself");
+        },
+        [&] {
+            if (!runToEnd(empty, {}, env))
+                state.SkipWithError("the empty main window did not end by itself");
+        },
+        lumo::bench::Clock::wall);
 }
-BENCHMARK(BM_ProcessViewerToFirstChartPaint)->Unit(benchmark::kMillisecond);
-
-void BM_ProcessEmptyMainWindowToFirstPaint(benchmark::State &state)
-{
-    runChild(state, "--child-minimal");
-}
-BENCHMARK(BM_ProcessEmptyMainWindowToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessViewerToFirstChartPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 } // namespace
 
@@ -113,19 +151,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    if (argc == 3 &&
-        (std::strcmp(argv[1], "--child-viewer") == 0 || std::strcmp(argv[1], "--child-minimal") == 0)) {
-        int childArgc = 1;
-        QApplication app(childArgc, argv);
-        if (std::strcmp(argv[1], "--child-viewer") == 0)
-            showViewerWithChart(QString::fromLocal8Bit(argv[2]));
-        else
-            showEmptyMainWindow();
-        return 0;
-    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    lumo::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios("Whole process to the first chart against an empty main window");
     benchmark::Shutdown();
     return 0;
 }

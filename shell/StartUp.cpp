@@ -9,6 +9,7 @@
 #include "shell/BuiltinIcons.h"
 #include "shell/CopyData.h"
 #include "shell/LaterStarts.h"
+#include "shell/QuitAfterFirstChartPaint.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"
 #include "shell/ViewerCommandLine.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <optional>
 
 namespace lumo {
 
@@ -121,6 +123,9 @@ int runViewer(int argc, char **argv)
     if (start == Start::First && !listenForLaterStarts(instance, window))
         std::fprintf(stderr, "lumo-viewer: later starts cannot reach this one: %s\n",
                      qUtf8Printable(instance.problem()));
+    std::optional<QuitAfterFirstChartPaint> quitAfterFirstPaint;
+    if (QuitAfterFirstChartPaint::requested())
+        quitAfterFirstPaint.emplace();
     window.show();
     if (start == Start::Alone)
         tellWhyAlone(window, whyAlone, !files.isEmpty());
