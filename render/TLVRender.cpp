@@ -470,13 +470,14 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
 
     if (count >= 2) {
         const double xstep = double(cw) / (count - 1);
-        std::vector<QPointF> points(static_cast<std::size_t>(count));
+        std::vector<QPointF> &points = m_traceDrawing.points(); // kept from one paint to the next
+        points.resize(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             const float x = float(i * xstep);
             const float y = float((sc.refLevel - curVal->values[std::size_t(first + i)]) * ystep);
             points[std::size_t(i)] = QPointF(x, finitePixel(y));
         }
-        lumo::drawTraceLine(canvas, points, QSize(cw, ch), t.chartLineWidth, qcolor(t.chartSeires));
+        m_traceDrawing.draw(canvas, points, QSize(cw, ch), t.chartLineWidth, qcolor(t.chartSeires));
     }
     if (comparison && count >= 2)
         lumo::drawComparisonLegend(canvas, *comparison, trace, QSize(cw, ch), t, s);

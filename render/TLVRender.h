@@ -10,6 +10,7 @@
 #include "render/ComparisonDrawing.h"
 #include "render/TRenderOption.h"
 #include "render/TRenderSetting.h"
+#include "render/TraceDrawing.h"
 
 #include <QRect>
 #include <QString>
@@ -106,6 +107,8 @@ private:
     void drawLimit(QPainter &canvas, double s, double ystep);
     void drawMarkerTable(QPainter &canvas, double s);
     TRenderOptionTheme &theme() const;
+
+    lumo::TraceDrawing m_traceDrawing;
 };
 
 namespace lumo {

@@ -62,17 +62,29 @@ void stroke(QPainter &p, std::span<const QPointF> pts, int style, const QColor &
 
 } // namespace
 
-void drawTraceLine(QPainter &p, std::span<const QPointF> points, QSize plot, int style, const QColor &color)
+void TraceDrawing::draw(QPainter &p, std::span<const QPointF> points, QSize plot, int style,
+                        const QColor &color)
 {
     // Beyond this margin above and below the plot nothing of a two-pixel antialiased line can show.
     constexpr double margin = 8;
-    std::vector<QPointF> reduced;
-    if (worthReducing(points.size(), plot.width())) {
-        reduced = reduceToPixelColumns(points, 2);
-        points = reduced;
+    const bool dense = worthReducing(points.size(), plot.width());
+    if (style == 3 && dense && points.size() >= 2 && ThickTrace::canDraw(p)) {
+        // A dense trace covers each pixel column as a vertical span: thicken the spans directly.
+        m_thick.draw(p, points, plot, 2.0, color);
+        return;
     }
-    const std::vector<QPointF> clipped = clipToBand(points, -margin, plot.height() + margin);
-    stroke(p, clipped, style, color, true);
+    if (dense) {
+        reduceToPixelColumns(points, 2, m_reduced);
+        points = m_reduced;
+    }
+    clipToBand(points, -margin, plot.height() + margin, m_clipped);
+    stroke(p, m_clipped, style, color, true);
+}
+
+void drawTraceLine(QPainter &p, std::span<const QPointF> points, QSize plot, int style, const QColor &color)
+{
+    TraceDrawing drawing;
+    drawing.draw(p, points, plot, style, color);
 }
 
 void drawTraceLinePlain(QPainter &p, std::span<const QPointF> points, int style, const QColor &color)

@@ -9,6 +9,13 @@ namespace lumo {
 std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points, int binsPerPixel)
 {
     std::vector<QPointF> out;
+    reduceToPixelColumns(points, binsPerPixel, out);
+    return out;
+}
+
+void reduceToPixelColumns(std::span<const QPointF> points, int binsPerPixel, std::vector<QPointF> &out)
+{
+    out.clear();
     out.reserve(std::min<std::size_t>(points.size(), 4096));
     std::size_t i = 0;
     const std::size_t n = points.size();
@@ -31,7 +38,6 @@ std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points, int b
             out.push_back(points[*it]);
         i = j;
     }
-    return out;
 }
 
 namespace {
@@ -52,6 +58,13 @@ QPointF along(QPointF a, QPointF b, double t)
 std::vector<QPointF> clipToBand(std::span<const QPointF> points, double lo, double hi)
 {
     std::vector<QPointF> out;
+    clipToBand(points, lo, hi, out);
+    return out;
+}
+
+void clipToBand(std::span<const QPointF> points, double lo, double hi, std::vector<QPointF> &out)
+{
+    out.clear();
     out.reserve(points.size() + 8);
     auto clampY = [&](QPointF p) { return QPointF(p.x(), std::clamp(p.y(), lo, hi)); };
     if (points.size() == 1)
@@ -86,7 +99,6 @@ std::vector<QPointF> clipToBand(std::span<const QPointF> points, double lo, doub
         append(out, QPointF(leave.x(), std::clamp(leave.y(), lo, hi)));
         append(out, clampY(b));
     }
-    return out;
 }
 
 } // namespace lumo

@@ -12,11 +12,15 @@ namespace lumo {
 // binsPerPixel)) are reduced to at most four: first, lowest y, highest y, last, kept in their original order.
 // Two bins per pixel keep the sideways spread of a dense antialiased line, so its shading stays the same.
 std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points, int binsPerPixel = 1);
+// The same into out, whose storage is reused.
+void reduceToPixelColumns(std::span<const QPointF> points, int binsPerPixel, std::vector<QPointF> &out);
 
 // The polyline cut to the horizontal band lo <= y <= hi: every part inside the band is kept exactly, and
 // whatever runs outside is replaced by a path along the band's edge, so the painter never meets coordinates
 // far outside the plot. Points must have finite coordinates.
 std::vector<QPointF> clipToBand(std::span<const QPointF> points, double lo, double hi);
+// The same into out, whose storage is reused.
+void clipToBand(std::span<const QPointF> points, double lo, double hi, std::vector<QPointF> &out);
 
 // True when reducing pays: the trace has clearly more points than the plot has pixel columns.
 inline bool worthReducing(std::size_t count, int plotWidth)
