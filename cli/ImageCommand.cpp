@@ -2,6 +2,7 @@
 // [--trace vswr|rl] [--autoscale] [--config FILE] [--overlay OTHER]... [--difference]: chart images of
 // measurement files, drawn as a chart window of that size draws them, several files at a time on all cores.
 #include "cli/CommandSupport.h"
+#include "cli/PngWriter.h"
 #include "cli/SweepLoading.h"
 #include "measurement/FileIO.h"
 #include "platform/IniFile.h"
@@ -27,11 +28,6 @@
 
 namespace lumo::cli {
 namespace {
-
-// PNG compression: charts are large flat areas, which the fastest zlib level already packs to within a few
-// per cent of the default level at a fraction of its time. Qt's PNG writer maps quality q to zlib level
-// (100 - q) * 9 / 91, so 80 is level 1.
-constexpr int pngQuality = 80;
 
 struct ImageJob {
     QString input;
@@ -119,9 +115,13 @@ std::optional<QByteArray> encodeImage(const QImage &image, const QByteArray &for
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    if (format == "png") {
+        reason = writePng(image, buffer);
+        if (!reason.isEmpty())
+            return std::nullopt;
+        return bytes;
+    }
     QImageWriter writer(&buffer, format);
-    if (format == "png")
-        writer.setQuality(pngQuality);
     if (!writer.write(image)) {
         reason = writer.errorString();
         return std::nullopt;
