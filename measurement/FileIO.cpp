@@ -68,28 +68,30 @@ int openForReading(const std::string &path, std::uint64_t &size)
     return fd;
 }
 
-// Reads up to `count` bytes; fewer only at the end of the file.
-std::vector<std::uint8_t> readUpTo(const std::string &path, int fd, std::uint64_t count)
+// Reads up to `count` bytes; fewer only at the end of the file. The buffer starts at the size the file had
+// when opened (and one byte more, so that the end shows without growing it); a file that grew since is read
+// on in chunks.
+std::vector<std::uint8_t> readUpTo(const std::string &path, int fd, std::uint64_t count,
+                                   std::uint64_t sizeHint)
 {
     std::vector<std::uint8_t> bytes;
+    std::size_t filled = 0;
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeHint + 1)));
     constexpr std::size_t chunk = 1 << 16;
-    while (bytes.size() < count) {
-        const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(chunk, count - bytes.size()));
-        const std::size_t old = bytes.size();
-        bytes.resize(old + want);
-        const ssize_t got = ::read(fd, bytes.data() + old, want);
+    while (filled < count) {
+        if (filled == bytes.size())
+            bytes.resize(filled + static_cast<std::size_t>(std::min<std::uint64_t>(chunk, count - filled)));
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
-            if (errno == EINTR) {
-                bytes.resize(old);
+            if (errno == EINTR)
                 continue;
-            }
             fail(path, errno);
         }
-        bytes.resize(old + static_cast<std::size_t>(got));
         if (got == 0)
             break;
+        filled += static_cast<std::size_t>(got);
     }
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -177,7 +179,7 @@ std::vector<std::uint8_t> readFilePrefix(const std::string &path, std::uint64_t 
 {
     std::uint64_t size = 0;
     Descriptor fd(openForReading(path, size));
-    std::vector<std::uint8_t> bytes = readUpTo(path, fd.get(), maxBytes);
+    std::vector<std::uint8_t> bytes = readUpTo(path, fd.get(), maxBytes, size);
     totalSize = bytes.size() < maxBytes ? bytes.size() : std::max<std::uint64_t>(bytes.size(), size);
     return bytes;
 }
@@ -189,7 +191,7 @@ std::vector<std::uint8_t> readWholeFile(const std::string &path, std::uint64_t m
     if (size > maxBytes)
         failTooLarge(path, maxBytes);
     // One byte more than allowed tells a file that grew since fstat.
-    std::vector<std::uint8_t> bytes = readUpTo(path, fd.get(), maxBytes + 1);
+    std::vector<std::uint8_t> bytes = readUpTo(path, fd.get(), maxBytes + 1, size);
     if (bytes.size() > maxBytes)
         failTooLarge(path, maxBytes);
     return bytes;

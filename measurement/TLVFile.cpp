@@ -51,9 +51,10 @@ bool TLVFile::load(std::span<const std::uint8_t> bytes, std::uint64_t totalSize)
 
     const std::size_t n = dataHeader.dataCount;
     const std::size_t trailOffset = samplesOffset + 4 * n;
-    data.resize(n);
+    data.clear();
+    data.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
-        data[i] = readF32(bytes, samplesOffset + 4 * i);
+        data.push_back(readF32(bytes, samplesOffset + 4 * i));
 
     const std::size_t markersOffset = trailOffset + TLVDataTrail::size;
     dataTrail = TLVDataTrail::decode(bytes.subspan(trailOffset));

@@ -33,7 +33,7 @@ double returnLossFromVswr(float sampleVswr)
     const float g = static_cast<float>(quotient);
     if (!(g > 0) || std::isinf(g))
         return 0;
-    return static_cast<double>(20 * std::log10(static_cast<Ext>(g)));
+    return 20 * std::log10(static_cast<double>(g));
 }
 
 void computeRange(TLVFileData &trace)
@@ -58,18 +58,23 @@ void buildTraces(std::uint16_t dtfType, std::span<const float> samples, TLVFileD
                  TLVFileData &dtf_rl)
 {
     const std::size_t n = samples.size();
-    vswr.values.assign(n, 0.0);
-    dtf_rl.values.assign(n, 0.0);
+    // The traces are filled as they are computed, without zeroing them first.
+    auto fill = [&](std::vector<double> &values, auto convert) {
+        values.clear();
+        values.reserve(n);
+        for (const float s : samples)
+            values.push_back(convert(s));
+    };
+    auto same = [](float s) { return static_cast<double>(s); };
     if (dtfType == 0) {
-        for (std::size_t i = 0; i < n; ++i) {
-            dtf_rl.values[i] = samples[i];
-            vswr.values[i] = vswrFromReturnLoss(samples[i]);
-        }
+        fill(dtf_rl.values, same);
+        fill(vswr.values, vswrFromReturnLoss);
     } else if (dtfType == 1) {
-        for (std::size_t i = 0; i < n; ++i) {
-            vswr.values[i] = samples[i];
-            dtf_rl.values[i] = returnLossFromVswr(samples[i]);
-        }
+        fill(vswr.values, same);
+        fill(dtf_rl.values, returnLossFromVswr);
+    } else {
+        vswr.values.assign(n, 0.0);
+        dtf_rl.values.assign(n, 0.0);
     }
     computeRange(dtf_rl);
     computeRange(vswr);
