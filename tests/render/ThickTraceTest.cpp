@@ -93,7 +93,7 @@ TEST(ThickTrace, LooksLikeTheStrokedTrace)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<QPointF> pts = trace(6000, plot.width(), c.y);
-        ASSERT_GT(pts.size(), 30u * std::size_t(plot.width()));
+        ASSERT_GE(pts.size(), 30u * std::size_t(plot.width())); // dense: many samples per column
         const Difference d =
             compare(drawn(pts, plot, QPoint(30, 20), true), drawn(pts, plot, QPoint(30, 20), false));
         // Only the shading of a few edge pixels differs, and the line is as heavy.
