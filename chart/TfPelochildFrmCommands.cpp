@@ -14,6 +14,7 @@
 #include "render/Autoscale.h"
 #include "render/ChartVector.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
@@ -72,18 +73,15 @@ QString unknownTypeReason(const QString &ext)
 bool writeVectorAtomically(const QString &fn, lumo::VectorFormat format, QSize size, TLVRender &render,
                            TLVFile &lv, float scale, const QFont &font, QString &reason)
 {
-    QSaveFile file(fn);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-        return false;
-    }
-    if (!lumo::writeChartVector(file, format, size, render, lv, scale, font)) {
-        file.cancelWriting();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!lumo::writeChartVector(buffer, format, size, render, lv, scale, font)) {
         reason = QStringLiteral("cannot write the document");
         return false;
     }
-    if (!file.commit()) {
-        reason = file.errorString();
+    if (const std::optional<QString> why = lumo::writeWholeFile(bytes, fn)) {
+        reason = *why;
         return false;
     }
     return true;

@@ -4,7 +4,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/PngWriter.h"
 #include "cli/SweepLoading.h"
-#include "measurement/FileIO.h"
+#include "platform/ImageFile.h"
 #include "platform/IniFile.h"
 #include "render/Autoscale.h"
 #include "render/CableList.h"
@@ -179,13 +179,8 @@ std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &sett
     }
     if (!bytes)
         return JobError{job.output, reason};
-    try {
-        writeFileAtomically(toLocalPath(job.output),
-                            std::span(reinterpret_cast<const std::uint8_t *>(bytes->constData()),
-                                      std::size_t(bytes->size())));
-    } catch (const lumo::FileError &error) {
-        return JobError{job.output, QString::fromStdString(error.reason())};
-    }
+    if (std::optional<QString> why = writeWholeFile(*bytes, job.output))
+        return JobError{job.output, *why};
     return std::nullopt;
 }
 

@@ -1,9 +1,15 @@
 #include "platform/ImageFile.h"
 
+#include "measurement/FileError.h"
+#include "measurement/FileIO.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
+
+#include <cstdint>
+#include <span>
 
 namespace lumo {
 
@@ -23,28 +29,25 @@ std::optional<QString> encode(const QImage &image, const QByteArray &format, int
 
 } // namespace
 
+std::optional<QString> writeWholeFile(const QByteArray &bytes, const QString &path)
+{
+    try {
+        writeFileAtomically(QFile::encodeName(path).toStdString(),
+                            std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())));
+    } catch (const FileError &error) {
+        return QString::fromLocal8Bit(error.reason());
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> writeImageFile(const QImage &image, const QString &path, const QByteArray &format,
                                       int quality)
 {
     QByteArray bytes;
     if (std::optional<QString> why = encode(image, format, quality, bytes))
         return why;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    // A short write is followed by another, which fails with the system's reason (no space, file too large).
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 put = file.write(bytes.constData() + done, bytes.size() - done);
-        if (put <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return why;
-        }
-        done += put;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return writeWholeFile(bytes, path);
 }
 
 } // namespace lumo
