@@ -4,6 +4,7 @@
 #include "chart/DialogPlacement.h"
 #include "chart/OpenedFileList.h"
 #include "chart/TfPelochildFrm.h"
+#include "controls/WindowButtons.h"
 #include "measurement/SweepFile.h"
 
 #include <QCheckBox>
@@ -23,7 +24,7 @@ namespace lumo {
 CompareDialog::CompareDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Compare with"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    keepCloseButtonOnly(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         QStringLiteral("Sweeps drawn over this chart, placed by position (up to %1):").arg(maxOverlays)));
@@ -156,8 +157,11 @@ void CompareDialog::addFilesFromDialog()
 
 void CompareDialog::tell(const QString &refusal)
 {
-    if (!refusal.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Compare with"), refusal);
+    if (refusal.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Compare with"), refusal, QMessageBox::Ok, this);
+    keepCloseButtonOnly(&box);
+    box.exec();
 }
 
 } // namespace lumo

@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "controls/WindowButtons.h"
 #include "platform/CopyDataFrame.h"
 #include "platform/DpiServices.h"
 #include "platform/ElevationSystem.h"
@@ -72,6 +73,7 @@ void tellWhyAlone(TfPeloViewerMainFrm &window, const QString &reason, bool withF
     auto *box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), text, QMessageBox::Ok, &window);
     if (!reason.isEmpty())
         box->setInformativeText(reason.at(0).toUpper() + reason.mid(1) + QLatin1Char('.'));
+    lumo::keepCloseButtonOnly(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();

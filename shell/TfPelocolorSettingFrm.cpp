@@ -1,6 +1,7 @@
 #include "shell/TfPelocolorSettingFrm.h"
 
 #include "chart/DialogPlacement.h"
+#include "controls/ErrorMessage.h"
 #include "controls/THotKeyEdit.h"
 #include "platform/ShortcutCodec.h"
 
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -211,5 +211,5 @@ void TfPelocolorSettingFrm::reportError(const QString &text)
     if (m_reportError)
         m_reportError(text);
     else
-        QMessageBox::critical(this, windowTitle(), text, QMessageBox::Ok);
+        lumo::showErrorBox(this, windowTitle(), {text, {}});
 }

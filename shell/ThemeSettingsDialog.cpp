@@ -1,5 +1,6 @@
 #include "shell/ThemeSettingsDialog.h"
 
+#include "controls/WindowButtons.h"
 #include "platform/DpiServices.h"
 
 #include <QComboBox>
@@ -12,7 +13,7 @@ namespace lumo {
 ThemeSettingsDialog::ThemeSettingsDialog(QWidget *parent, QSize clientSize)
     : QDialog(parent), m_clientSize(clientSize)
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    lumo::keepCloseButtonOnly(this);
     cbTheme = new QComboBox(this);
     cbTheme->setObjectName(QStringLiteral("cbTheme"));
     cbTheme->addItems({QStringLiteral("Black"), QStringLiteral("White")});

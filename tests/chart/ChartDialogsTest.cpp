@@ -3,6 +3,7 @@
 #include "MeasurementBuilder.h"
 #include "TypeText.h"
 
+#include "chart/CompareDialog.h"
 #include "chart/TfPeloScaleFrm.h"
 #include "chart/TfPelomarkerSettingFrm.h"
 #include "chart/TfPelotitlefrm.h"
@@ -195,6 +196,7 @@ TEST(ChartDialogs, HaveACloseButtonOnly)
     TfPelotitlefrm title;
     TfPeloScaleFrm scale;
     TfPelomarkerSettingFrm marker;
-    for (const QDialog *dialog : std::initializer_list<const QDialog *>{&title, &scale, &marker})
+    lumo::CompareDialog compare;
+    for (const QDialog *dialog : std::initializer_list<const QDialog *>{&title, &scale, &marker, &compare})
         EXPECT_TRUE(lumo::hasCloseButtonOnly(dialog)) << dialog->windowTitle().toStdString();
 }

@@ -9,6 +9,7 @@
 #include "controls/TrRibbon.h"
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonPage.h"
+#include "controls/WindowButtons.h"
 #include "platform/DpiServices.h"
 #include "platform/IniFile.h"
 #include "platform/ShortcutCodec.h"
@@ -625,6 +626,7 @@ TEST_F(SettingsDialogTest, DialogsOpenAtTheirDesignSizeWithEveryRowReadable)
     ASSERT_TRUE(fullDialog(
         [room](TfPelosettingFrm *d) {
             EXPECT_EQ(d->size(), QSize(638, 418));
+            EXPECT_TRUE(lumo::hasCloseButtonOnly(d));
             EXPECT_TRUE(room.contains(d->geometry()));
             expectEveryRowReadable(d);
         },
@@ -632,6 +634,7 @@ TEST_F(SettingsDialogTest, DialogsOpenAtTheirDesignSizeWithEveryRowReadable)
     ASSERT_TRUE(colorDialog(
         [room](TfPelocolorSettingFrm *d) {
             EXPECT_EQ(d->size(), QSize(530, 331));
+            EXPECT_TRUE(lumo::hasCloseButtonOnly(d));
             EXPECT_TRUE(room.contains(d->geometry()));
             for (int page : {0, 1}) {
                 d->pages->setCurrentIndex(page);
