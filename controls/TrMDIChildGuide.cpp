@@ -237,15 +237,15 @@ bool TrMDIChildGuide::moveStep(const QPoint &areaPos)
     if (areaPos == m_lastPoint)
         return false;
     m_lastPoint = areaPos;
-    if (fHitTest == CaptionHit::Caption && fFrmZoom) {
+    // The step that takes a snapped child away also looks for a target: a quick drag may come as one step.
+    const bool away = fHitTest == CaptionHit::Caption && fFrmZoom;
+    if (away)
         dragAway(areaPos);
-        return true;
-    }
     const lumo::GuideDrag drag =
         fHitTest == CaptionHit::Caption ? lumo::GuideDrag::Caption : lumo::GuideDrag::TopBorder;
     setSnapWork(m_leftDown ? lumo::snapTarget(fWorkAreaOrig, areaPos, drag) : cgswNone);
     fSnapPoint = areaPos;
-    return false;
+    return away;
 }
 
 // The first step away from a snapped place: the child gets its old size back, under the pointer at the same

@@ -94,6 +94,24 @@ TEST_F(SnapGuide, TopLeftCornerShowsAndTakesTheQuarterAndDraggingAwayRestoresThe
     EXPECT_FALSE(guide(sub)->fFrmZoom);
 }
 
+TEST_F(SnapGuide, ASnappedWindowDraggedAwayInOneStepToACornerSnapsThere)
+{
+    // A quick drag reaches the program as one move: the step that restores the old size also finds the
+    // target.
+    QMdiSubWindow *sub = f.addChart(QRect(200, 150, 400, 300));
+    snapToEdge(sub, true);
+    const QRect free = f.freeArea();
+    const QPoint corner(free.right() - 1, 1);
+    QWidget *top = sub->window();
+    systemPress(top, sub->mapTo(top, QPoint(150, 15)));
+    systemMove(top, f.area->viewport()->mapTo(top, corner), true);
+    EXPECT_EQ(sub->size(), QSize(400, 300));
+    EXPECT_EQ(guide(sub)->fSnapWork, cgswTopRight);
+    releaseAt(corner);
+    EXPECT_EQ(sub->geometry(),
+              QRect(free.width() / 2, 0, free.width() - free.width() / 2, free.height() / 2));
+}
+
 TEST_F(SnapGuide, ReleaseSixPixelsFromTheEdgesLeavesTheWindowWhereDropped)
 {
     QMdiSubWindow *sub = f.addChart(QRect(200, 150, 400, 300));
