@@ -26,6 +26,7 @@ constexpr auto kActions = std::to_array<ActionSpec>({
     {"WindowCloseAll", "Close All", nullptr, "File", 0, 0},
     {"WindowClose1", "C&lose", "Close", "File", 0, kCtrl + 0x73},
     {"actPrint", "Print", nullptr, "File", 0, kCtrl + 'P'},
+    {"actReport", "Report", nullptr, "File", 0, 0},
     {"acPeak", "Peak", nullptr, "Marker", 0, kAlt + 'P'},
     {"acMarkerPrev", "Prev peak", nullptr, "Marker", 0, kAlt + 0x25},
     {"acMarkerNext", "Next peak", nullptr, "Marker", 0, kAlt + 0x27},

@@ -158,6 +158,21 @@ const std::map<QString, Painter> &commandPainters()
              p.drawLine(QPointF(12, 22), QPointF(20, 22));
              p.drawLine(QPointF(12, 25), QPointF(20, 25));
          }},
+        {"report",
+         [](QPainter &p) {
+             p.setPen(line(ink, 1.6));
+             p.setBrush(paper);
+             p.drawRect(QRectF(6, 2, 20, 28));
+             p.setPen(line(accent, 1.6));
+             const QPointF trace[] = {{9, 14}, {12, 11}, {15, 13}, {18, 6}, {21, 12}, {23, 10}};
+             p.drawPolyline(trace, 6);
+             p.setPen(line(ink, 1.2));
+             p.drawLine(QPointF(9, 19), QPointF(16, 19));
+             p.drawLine(QPointF(9, 23), QPointF(16, 23));
+             p.setPen(line(QColor(0x2e, 0x7d, 0x32), 2.4));
+             const QPointF tick[] = {{17, 23}, {20, 26}, {25, 18}};
+             p.drawPolyline(tick, 3);
+         }},
         {"save",
          [](QPainter &p) {
              p.setPen(line(ink, 1.6));
@@ -226,7 +241,7 @@ const QStringList &commandIconNames()
     static const QStringList names = {"about",    "all_clear",  "all_close", "auto_scale", "cascade",
                                       "color",    "horizontal", "next_peak", "open",       "peak",
                                       "pre_peak", "print",      "save",      "setting",    "title",
-                                      "vertical", "window"};
+                                      "vertical", "window",     "report"};
     return names;
 }
 

@@ -11,6 +11,7 @@
 #include "measurement/TLVFile.h"
 #include "platform/FileFilter.h"
 #include "shell/ActionTable.h"
+#include "shell/ChartReport.h"
 #include "shell/TfPeloViewerMainFrm.h"
 
 #include <QAction>
@@ -96,6 +97,7 @@ void MainCommands::connectRibbon()
     r.rcSave->setPopupMenu(m_saveMenu.pmSave);
     onClick(r.rcSave, [this] { mnuSavecsvfileClick(m_ribbon.rcSave); });
     onClick(r.rcPrint, [this] { rcPrintClick(); });
+    onClick(r.rcReport, [this] { rcReportClick(); });
     onClick(r.rcAutoscale, [this](TrRibbonControl *s) { rcAutoscaleClick(s); });
     onClick(r.rcTitle, [this](TrRibbonControl *s) { rcTitleClick(s); });
     onClick(r.rcCompare, [this] { rcCompareClick(); });
@@ -136,6 +138,7 @@ void MainCommands::connectActions()
         {u"actSave", &MainCommands::actSaveExecute},
         {u"actCopy", &MainCommands::actCopyExecute},
         {u"actPrint", &MainCommands::actPrintExecute},
+        {u"actReport", &MainCommands::rcReportClick},
         {u"acPeak", &MainCommands::rcMPeakClick},
         {u"acMarkerPrev", &MainCommands::actPeakPrevExecute},
         {u"acMarkerNext", &MainCommands::actPeakNextExecute},
@@ -266,11 +269,12 @@ void MainCommands::applyModeToCharts()
 void MainCommands::updateWindowActions()
 {
     const bool any = !m_main->mdiArea()->subWindowList().isEmpty();
-    for (const char16_t *name :
-         {u"WindowClose1", u"WindowCascade1", u"WindowTileHorizontal1", u"WindowTileVertical1"}) {
+    for (const char16_t *name : {u"WindowClose1", u"WindowCascade1", u"WindowTileHorizontal1",
+                                 u"WindowTileVertical1", u"actReport"}) {
         if (QAction *a = action(name))
             a->setEnabled(any);
     }
+    m_ribbon.rcReport->setEnabled(any);
 }
 
 // ---- ribbon tabs and Home controls -----------------------------------------------------------------------
@@ -651,6 +655,24 @@ void MainCommands::actPrintExecute()
 void MainCommands::rcPrintClick()
 {
     actPrintExecute();
+}
+
+void MainCommands::rcReportClick()
+{
+    std::vector<ReportEntry> entries = chartReportEntries(m_main->chartWindows());
+    if (entries.empty())
+        return;
+    const std::optional<QString> path = runSaveDialog(
+        {QStringLiteral("report.pdf"), QStringLiteral("PDF Files|*.pdf"), QStringLiteral("pdf"), QString()});
+    if (!path)
+        return;
+    ReportOptions options;
+    options.render = m_main->renderOption();
+    options.pageSize = localPageSize();
+    const ReportOutcome outcome = writeReportWithProgress(m_main, *path, entries, options);
+    if (!outcome.ok && !outcome.cancelled)
+        m_main->showError(ErrorMessage{QStringLiteral("The report could not be written."),
+                                       fileAndReason(*path, outcome.error)});
 }
 
 void MainCommands::actCopyExecute()

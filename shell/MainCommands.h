@@ -63,7 +63,7 @@ public:
     void markerSelected(TfPelochildFrm *w);
     // The chart windows follow the ribbon mode (the main window switches its own bars).
     void applyModeToCharts();
-    // Close, cascade and tiling are enabled exactly while a chart window exists.
+    // Close, cascade, tiling and the report are enabled exactly while a chart window exists.
     void updateWindowActions();
 
     // ---- handlers ----
@@ -94,6 +94,8 @@ public:
     void mnuSavecsvfileClick(QObject *Sender);
     void actPrintExecute();
     void rcPrintClick();
+    // The report of every chart window in its current view, to a PDF chosen in the save dialog.
+    void rcReportClick();
     void actCopyExecute();
     void actOpenExecute();
     void rcCloseClick();

@@ -122,6 +122,9 @@ MainRibbon buildRibbonPages(TrRibbon *ribbon, const RibbonImages &img)
     m.rcClose = addControl(g, {"rcClose", rctButton, rcdTopDown, "Close", kTopDownWidth, large, imgAllClose});
     g = addGroup(file, "Print");
     m.rcPrint = addControl(g, {"rcPrint", rctButton, rcdTopDown, "Print", kTopDownWidth, large, imgPrint});
+    g = addGroup(file, "Report");
+    m.rcReport =
+        addControl(g, {"rcReport", rctButton, rcdTopDown, "Report", kTopDownWidth, large, imgReport});
 
     // "Home"
     TrRibbonPage *home = addPage(ribbon, "Home");

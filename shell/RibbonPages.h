@@ -31,6 +31,7 @@ enum ToolImage {
     imgTitle,
     imgVertical,
     imgWindow,
+    imgReport,
 };
 
 // Marker icon indices of the marker image list for marker n (1 ... 15).
@@ -64,6 +65,7 @@ struct MainRibbon {
     TrRibbonControl *rcSave = nullptr;
     TrRibbonControl *rcClose = nullptr;
     TrRibbonControl *rcPrint = nullptr;
+    TrRibbonControl *rcReport = nullptr; // the report of every chart window
     // "Home"
     TrRibbonControl *rcAutoscale = nullptr;
     TrRibbonControl *rcRefLev = nullptr;

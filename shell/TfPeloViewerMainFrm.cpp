@@ -27,6 +27,7 @@
 #include "shell/OpenQueue.h"
 #include "shell/OpenReport.h"
 #include "shell/ThemeArchive.h"
+#include "shell/VerdictStatus.h"
 #include "shell/WindowArrangement.h"
 #include "shell/WindowMenu.h"
 
@@ -165,6 +166,7 @@ void TfPeloViewerMainFrm::buildLayout()
     rStatusBar1->setObjectName(QStringLiteral("rStatusBar1"));
     rStatusBar1->setFixedHeight(statusBarHeight);
     setStatusBar(rStatusBar1);
+    m_verdict = new lumo::VerdictStatus(rStatusBar1, m_mdiArea);
 }
 
 void TfPeloViewerMainFrm::buildSideToolbar()

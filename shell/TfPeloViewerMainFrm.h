@@ -46,6 +46,7 @@ class ActiveChildFocus;
 class MainCommands;
 class ImageList;
 class OpenQueue;
+class VerdictStatus;
 class WindowMenu;
 struct CopyDataMessage;
 } // namespace lumo
@@ -60,6 +61,8 @@ public:
     // program ends on a termination signal). Tests collect them instead.
     using ErrorReporter = std::function<void(const lumo::ErrorMessage &message)>;
     void setErrorReporter(ErrorReporter reporter) { m_errorReporter = std::move(reporter); }
+    // Shows an error through the reporter.
+    void showError(const lumo::ErrorMessage &message);
     // How the open dialog runs: the chosen files in the dialog's order, or nothing when cancelled. By default
     // a file dialog for several existing files. Tests answer it themselves.
     using OpenDialogRunner = std::function<std::optional<QStringList>(const QStringList &nameFilters)>;
@@ -146,6 +149,8 @@ public:
     void markerSelected(QObject *w);
     // The command handlers and the ribbon synchronisation.
     lumo::MainCommands *commands() const { return m_commands; }
+    // The active chart window's verdict in the status bar.
+    lumo::VerdictStatus *verdictStatus() const { return m_verdict; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -167,7 +172,6 @@ private:
     void selectHomePage();
     void stbMenuItemClick(TSideToolbarItem *item);
     void showError(const QString &text);
-    void showError(const lumo::ErrorMessage &message);
     void settingsAccepted();
     void createChartWindow(std::unique_ptr<TLVFile> lv);
     void showChartWindow(QWidget *window);
@@ -201,6 +205,7 @@ private:
     lumo::MainCommands *m_commands = nullptr;
     lumo::ActiveChildFocus *m_childFocus = nullptr;
     lumo::OpenQueue *m_openQueue = nullptr;
+    lumo::VerdictStatus *m_verdict = nullptr;
     ErrorReporter m_errorReporter;
     OpenDialogRunner m_runOpenDialog;
     bool m_shownOnce = false;

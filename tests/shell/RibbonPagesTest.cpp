@@ -47,7 +47,7 @@ TEST_F(RibbonFixture, PagesHoldTheirGroupsInTabOrder)
         const char *caption;
         std::vector<const char *> groups;
     } pages[] = {
-        {0, "File", {"File", "Print"}},
+        {0, "File", {"File", "Print", "Report"}},
         {1, "Home", {"Scale", "View", "Mode", "Edit", "Compare"}},
         {2, "Marker", {"Marker", "Peak", "Edit"}},
         {3, "Setting", {"Settings", "Window"}},

@@ -82,13 +82,14 @@ TEST(ThemeArchive, BuiltInListsHaveTheirNamesAndPictures)
 {
     Lists lists;
     const auto all = lists.all();
-    const int counts[] = {17, 17, 48};
+    const int counts[] = {18, 18, 48};
     for (int l = 0; l < 3; ++l) {
         ASSERT_EQ(all[l].list->count(), counts[l]);
         ASSERT_EQ(all[l].names.size(), counts[l]);
     }
     EXPECT_EQ(all[0].names[8], QStringLiteral("16_open"));
     EXPECT_EQ(all[1].names[16], QStringLiteral("32_window"));
+    EXPECT_EQ(all[1].names[17], QStringLiteral("32_report"));
     EXPECT_EQ(all[2].names[0], QStringLiteral("32_d1"));
     EXPECT_EQ(all[2].names[29], QStringLiteral("32_m15"));
     EXPECT_EQ(all[2].names[44], QStringLiteral("32_o15"));

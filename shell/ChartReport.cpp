@@ -1,0 +1,49 @@
+#include "shell/ChartReport.h"
+
+#include "chart/TfPelochildFrm.h"
+#include "measurement/TLVFile.h"
+
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace lumo {
+
+std::vector<ReportEntry> chartReportEntries(const QList<QWidget *> &windows)
+{
+    std::vector<ReportEntry> entries;
+    for (QWidget *window : windows) {
+        auto *chart = qobject_cast<TfPelochildFrm *>(window);
+        if (!chart || !chart->lvFile)
+            continue;
+        QString name = QString::fromStdString(chart->lvFile->fileName);
+        if (name.isEmpty())
+            name = chart->windowTitle();
+        entries.push_back(sheetReportEntry(name, *chart->lvFile, chart->renderSetting));
+    }
+    return entries;
+}
+
+ReportOutcome writeReportWithProgress(QWidget *parent, const QString &path,
+                                      const std::vector<ReportEntry> &entries, const ReportOptions &options)
+{
+    QProgressDialog dialog(QStringLiteral("Writing the report\u2026"), QStringLiteral("Cancel"), 0,
+                           int(entries.size()) * 2, parent);
+    dialog.setObjectName(QStringLiteral("ReportProgress"));
+    dialog.setWindowTitle(QStringLiteral("Report"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(0);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setValue(0);
+    auto progress = [&dialog](int done, int total, const QString &name) {
+        dialog.setMaximum(total);
+        dialog.setLabelText(
+            QStringLiteral("%1 (%2 of %3)").arg(QFileInfo(name).fileName()).arg(done).arg(total));
+        // A modal progress dialog handles the events waiting (the "Cancel" button among them) here.
+        dialog.setValue(done);
+        return !dialog.wasCanceled();
+    };
+    return writeReportFile(path, entries, options, progress);
+}
+
+} // namespace lumo

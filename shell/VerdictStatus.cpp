@@ -1,0 +1,77 @@
+#include "shell/VerdictStatus.h"
+
+#include "chart/TfPelochildFrm.h"
+#include "measurement/LimitVerdict.h"
+#include "measurement/TLVFile.h"
+#include "report/ReportSummary.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QStatusBar>
+
+namespace lumo {
+
+QString verdictStatusText(const TLVFile &file, const TRenderSetting &view)
+{
+    const LimitVerdict v = judge(file, judgedTraceOf(view), double(file.dataTrail.limit));
+    if (v.verdict == Verdict::None)
+        return {};
+    return QStringLiteral("%1, margin %2").arg(verdictText(v.verdict), valueText(v.trace, v.margin));
+}
+
+VerdictStatus::VerdictStatus(QStatusBar *bar, QMdiArea *area)
+    : QObject(bar), m_area(area), m_label(new QLabel(bar))
+{
+    m_label->setObjectName(QStringLiteral("lbVerdict"));
+    m_label->setContentsMargins(6, 0, 6, 0);
+    bar->addPermanentWidget(m_label);
+    connect(area, &QMdiArea::subWindowActivated, this, &VerdictStatus::follow);
+    follow(area->currentSubWindow());
+}
+
+QString VerdictStatus::text() const
+{
+    return m_label->text();
+}
+
+void VerdictStatus::follow(QMdiSubWindow *window)
+{
+    if (!window)
+        window = m_area->currentSubWindow();
+    // A closed window may still be current until it is deleted.
+    QWidget *chart = window && window->isVisible() ? window->widget() : nullptr;
+    if (chart != m_chart) {
+        if (m_chart)
+            m_chart->removeEventFilter(this);
+        m_chart = chart;
+        if (chart)
+            chart->installEventFilter(this);
+    }
+    refresh();
+}
+
+void VerdictStatus::refresh()
+{
+    auto *chart = qobject_cast<TfPelochildFrm *>(m_chart.data());
+    const QString text =
+        chart && chart->lvFile ? verdictStatusText(*chart->lvFile, chart->renderSetting) : QString();
+    if (text == m_label->text())
+        return;
+    m_label->setText(text);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, text.startsWith(QLatin1String("FAIL")) ? QColor(0xc6, 0x28, 0x28)
+                                                                                  : QColor(0x2e, 0x7d, 0x32));
+    m_label->setPalette(palette);
+}
+
+bool VerdictStatus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == m_chart.data())
+        refresh();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace lumo

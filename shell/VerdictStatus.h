@@ -1,0 +1,44 @@
+#pragma once
+// The active chart window's limit verdict in the main window's status bar: "PASS, margin 3.20 dB",
+// "FAIL, margin -1.50 dB", nothing when the window's trace has no verdict (no finite limit, too few samples)
+// or no chart window is active. The trace judged is the one the window shows. The text follows the active
+// window, and every repaint of that window: a change of its trace, limit or measurement repaints it.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QStatusBar;
+class QWidget;
+class TLVFile;
+struct TRenderSetting;
+
+namespace lumo {
+
+// The status text of a measurement shown in view; empty when it has no verdict.
+QString verdictStatusText(const TLVFile &file, const TRenderSetting &view);
+
+class VerdictStatus : public QObject {
+    Q_OBJECT
+public:
+    // Adds its label to the bar as a permanent widget (action hints shown in the bar leave it alone).
+    VerdictStatus(QStatusBar *bar, QMdiArea *area);
+
+    QString text() const;
+    // Recomputes the text from the active chart window.
+    void refresh();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow(QMdiSubWindow *window);
+
+    QMdiArea *m_area;
+    QLabel *m_label;
+    QPointer<QWidget> m_chart; // the chart window watched for repaints
+};
+
+} // namespace lumo
