@@ -15,14 +15,43 @@ install(FILES ${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.xml DESTINATION ${CMAKE_INSTALL
 install(FILES ${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The icon at the fixed sizes menus and panels ask for, drawn from the one SVG at build time.
+find_program(LUMO_RSVG_CONVERT rsvg-convert)
+if(NOT LUMO_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert is needed to draw the program icon: run scripts/install-deps.sh")
+endif()
+set(LUMO_ICON_SIZES 16 24 32 48 64 128 256)
+set(desktop_outputs)
+foreach(size ${LUMO_ICON_SIZES})
+  set(png ${CMAKE_BINARY_DIR}/desktop/icons/${size}x${size}/${LUMO_APP_ID}.png)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/desktop/icons/${size}x${size})
+  add_custom_command(OUTPUT ${png}
+                     COMMAND ${LUMO_RSVG_CONVERT} --width ${size} --height ${size} --keep-aspect-ratio
+                             --output ${png} ${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.svg
+                     DEPENDS ${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.svg
+                     COMMENT "Drawing the ${size}x${size} program icon" VERBATIM)
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  list(APPEND desktop_outputs ${png})
+endforeach()
+
 configure_file(${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/desktop/${LUMO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${LUMO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# Manual pages are installed gzipped, as Debian keeps them (-n: no name or time stamp in the header, so the
+# same page always gives the same file).
+find_program(LUMO_GZIP gzip REQUIRED)
 foreach(page lumo-viewer lumo-cli)
-  configure_file(${LUMO_DESKTOP_DIR}/${page}.1.in ${CMAKE_BINARY_DIR}/desktop/${page}.1 @ONLY)
-  install(FILES ${CMAKE_BINARY_DIR}/desktop/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(roff ${CMAKE_BINARY_DIR}/desktop/${page}.1)
+  configure_file(${LUMO_DESKTOP_DIR}/${page}.1.in ${roff} @ONLY)
+  add_custom_command(OUTPUT ${roff}.gz
+                     COMMAND ${LUMO_GZIP} -9 -n -c ${roff} > ${roff}.gz
+                     DEPENDS ${roff}
+                     COMMENT "Compressing the manual page ${page}(1)")
+  install(FILES ${roff}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  list(APPEND desktop_outputs ${roff}.gz)
 endforeach()
+add_custom_target(lumo-desktop-files ALL DEPENDS ${desktop_outputs})
 
 install(FILES ${LUMO_DESKTOP_DIR}/lumo-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME lumo-cli)

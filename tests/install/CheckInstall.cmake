@@ -18,16 +18,22 @@ if(NOT status EQUAL 0)
 endif()
 unset(ENV{DESTDIR})
 
+set(icon_sizes 16 24 32 48 64 128 256)
 set(expected
   usr/bin/lumo-cli
   usr/bin/lumo-viewer
   usr/share/applications/${APP_ID}.desktop
-  usr/share/bash-completion/completions/lumo-cli
+  usr/share/bash-completion/completions/lumo-cli)
+foreach(size ${icon_sizes})
+  list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
+list(APPEND expected
   usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
-  usr/share/man/man1/lumo-cli.1
-  usr/share/man/man1/lumo-viewer.1
+  usr/share/man/man1/lumo-cli.1.gz
+  usr/share/man/man1/lumo-viewer.1.gz
   usr/share/metainfo/${APP_ID}.metainfo.xml
   usr/share/mime/packages/${APP_ID}.xml)
+list(SORT expected)
 file(GLOB_RECURSE installed RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT installed)
 if(NOT installed STREQUAL expected)
@@ -46,6 +52,24 @@ foreach(program lumo-cli lumo-viewer)
   endif()
 endforeach()
 
+# Each PNG icon is a PNG of its own size: the width and height stand in the IHDR chunk, after the 8-byte
+# signature and the chunk's length and type.
+foreach(size ${icon_sizes})
+  set(path ${STAGE}/usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+  if(EXISTS ${path})
+    file(READ ${path} signature LIMIT 8 HEX)
+    file(READ ${path} dimensions OFFSET 16 LIMIT 8 HEX)
+    string(APPEND dimensions "0000000000000000")
+    string(SUBSTRING "${dimensions}" 0 8 width_hex)
+    string(SUBSTRING "${dimensions}" 8 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+      fail("${size}x${size}/apps/${APP_ID}.png is not a ${size}x${size} PNG (${width}x${height}, ${signature})")
+    endif()
+  endif()
+endforeach()
+
 set(metainfo ${STAGE}/usr/share/metainfo/${APP_ID}.metainfo.xml)
 if(EXISTS ${metainfo})
   file(READ ${metainfo} text)
@@ -53,12 +77,14 @@ if(EXISTS ${metainfo})
     fail("the metainfo does not name release ${VERSION}")
   endif()
 endif()
+# The manual pages are gzip files that unpack to pages of this version.
+find_program(gzip_tool gzip REQUIRED)
 foreach(page lumo-cli lumo-viewer)
-  set(path ${STAGE}/usr/share/man/man1/${page}.1)
+  set(path ${STAGE}/usr/share/man/man1/${page}.1.gz)
   if(EXISTS ${path})
-    file(READ ${path} text)
-    if(NOT text MATCHES "\"Lumo Viewer ${VERSION}\"")
-      fail("${page}.1 does not name version ${VERSION}")
+    execute_process(COMMAND ${gzip_tool} -d -c ${path} RESULT_VARIABLE status OUTPUT_VARIABLE text ERROR_VARIABLE err)
+    if(NOT status EQUAL 0 OR NOT text MATCHES "\"Lumo Viewer ${VERSION}\"")
+      fail("${page}.1.gz does not unpack to a page of version ${VERSION} (status ${status}) ${err}")
     endif()
   endif()
 endforeach()
@@ -100,10 +126,10 @@ find_program(man_tool man)
 if(man_tool)
   foreach(page lumo-cli lumo-viewer)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 ${man_tool} --warnings -l
-                            ${share}/man/man1/${page}.1
+                            ${share}/man/man1/${page}.1.gz
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT status EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "EXIT STATUS")
-      fail("man --warnings -l ${page}.1 (status ${status}):\n${err}")
+      fail("man --warnings -l ${page}.1.gz (status ${status}):\n${err}")
     endif()
   endforeach()
 endif()
