@@ -1,7 +1,9 @@
 // Speed of a chart with compared sweeps: a 65,535-sample distance sweep with four overlays of 65,535
 // samples each (other visits, shifted and of another length) and the difference trace, against the same
 // chart alone. Both are drawn in turn within one loop, so drift of the machine hits both alike; the
-// counters give each one's mean time and their ratio.
+// counters give the floor's mean time and the ratio.
+#include "DenseSweep.h"
+#include "PairedRuns.h"
 #include "measurement/TLVFile.h"
 #include "render/ChartComparison.h"
 #include "render/ChartImage.h"
@@ -10,23 +12,12 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <random>
 
 namespace {
 
 constexpr int samples = 65535;
-
-double sweepValue(std::mt19937 &rng, double at, double shift)
-{
-    std::normal_distribution<double> noise(0, 1.5);
-    double v = -45 + noise(rng);
-    for (double peak : {0.12, 0.47, 0.81})
-        v += 30 * std::exp(-std::pow((at - peak - shift) * 300, 2));
-    return std::min(v, -1.0);
-}
 
 TLVFile mainSweep()
 {
@@ -37,10 +28,7 @@ TLVFile mainSweep()
     src.dataHeader.userDistance = 500;
     src.dataHeader.centerFreq = 1850000;
     src.header2.title = "Feeder 65535";
-    src.data.resize(samples);
-    std::mt19937 rng(3);
-    for (int i = 0; i < samples; ++i)
-        src.data[std::size_t(i)] = float(sweepValue(rng, double(i) / samples, 0));
+    src.data = lumo::bench::denseSweepTrace(samples, 3);
     src.dataTrail.limit = -20;
     std::vector<std::uint8_t> bytes;
     src.saveToStream(bytes);
@@ -60,22 +48,16 @@ lumo::Sweep visit(int k)
     lumo::Sweep s;
     s.domain = lumo::SweepDomain::Distance;
     std::mt19937 rng(unsigned(10 + k));
+    std::normal_distribution<double> noise(0, 1.5);
     const double length = 480 + 15 * k;
     for (int i = 0; i < samples; ++i) {
         const double at = double(i) / (samples - 1);
         s.positions.push_back(at * length);
-        const double rl = sweepValue(rng, at * length / 500, 0.002 * k);
+        const double rl = lumo::bench::denseSweepValue(rng, noise, at * length / 500, 0.002 * k);
         s.returnLoss.push_back(rl);
         s.vswr.push_back((1 + std::pow(10, rl / 20)) / (1 - std::pow(10, rl / 20)));
     }
     return s;
-}
-
-double threadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 void BM_ComparedChart(benchmark::State &state)
@@ -98,24 +80,18 @@ void BM_ComparedChart(benchmark::State &state)
     TLVRender comparedRender(&ro, &compared);
     QImage image = lumo::makeChartImage(size);
 
-    double plainTime = 0;
-    double comparedTime = 0;
-    for (auto _ : state) {
-        double t0 = threadSeconds();
-        lumo::drawChart(image, plainRender, lv);
-        double t1 = threadSeconds();
-        lumo::drawChart(image, comparedRender, lv);
-        double t2 = threadSeconds();
-        plainTime += t1 - t0;
-        comparedTime += t2 - t1;
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    const double n = double(state.iterations());
-    state.counters["plain_ms"] = plainTime / n * 1e3;
-    state.counters["compared_ms"] = comparedTime / n * 1e3;
-    state.counters["ratio"] = plainTime > 0 ? comparedTime / plainTime : 0;
+    lumo::bench::runPaired(
+        state,
+        [&] {
+            lumo::drawChart(image, comparedRender, lv);
+            benchmark::DoNotOptimize(image.constBits());
+        },
+        [&] {
+            lumo::drawChart(image, plainRender, lv);
+            benchmark::DoNotOptimize(image.constBits());
+        });
 }
-BENCHMARK(BM_ComparedChart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ComparedChart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 } // namespace
 
@@ -126,7 +102,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    lumo::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios(
+        "Chart with four compared sweeps and the difference against the chart alone (1080p, 4K)");
     benchmark::Shutdown();
     return 0;
 }

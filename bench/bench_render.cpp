@@ -7,6 +7,7 @@
 //   - BM_ExportImage: "lumo-cli image" of one 65,535-sample file at 1920x1080 (one file: one thread) against
 //     loading the file, drawing the chart into a kept image and writing it with libpng at filter none and
 //     zlib level 1, on the same thread.
+#include "DenseSweep.h"
 #include "PairedRuns.h"
 #include "cli/Command.h"
 #include "measurement/TLVFile.h"
@@ -37,15 +38,7 @@ TLVFile denseSweep()
     src.dataHeader.centerFreq = 1850000;
     src.header2.title = "Feeder 65535";
     src.header2.subTitle = "benchmark";
-    src.data.resize(n);
-    std::mt19937 rng(3);
-    std::normal_distribution<double> noise(0, 1.5);
-    for (int i = 0; i < n; ++i) {
-        double v = -45 + noise(rng);
-        for (double at : {0.12, 0.47, 0.81})
-            v += 30 * std::exp(-std::pow((double(i) / n - at) * 300, 2));
-        src.data[std::size_t(i)] = float(std::min(v, -1.0));
-    }
+    src.data = lumo::bench::denseSweepTrace(n, 3);
     src.dataTrail.limit = -20;
     for (int k = 1; k <= 6; ++k) {
         TLVDataMarker2 &m = src.markers[k];

@@ -1,6 +1,8 @@
 // Speed of the close-out report: "lumo-cli report" over 200 measurement files of 65,535 samples each, against
 // the PDF floor: a PDF of the same number of pages (cover plus one a file) with one trivial drawing on each,
-// written with QPdfWriter in the same run. The ratio is printed after the table.
+// written with QPdfWriter in the same loop. The ratio is printed after the table.
+#include "DenseSweep.h"
+#include "PairedRuns.h"
 #include "cli/Command.h"
 #include "measurement/TLVFile.h"
 
@@ -13,10 +15,6 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <map>
-#include <random>
 
 namespace {
 
@@ -35,15 +33,7 @@ std::vector<std::uint8_t> denseSweepBytes(int seed)
     src.dataHeader.userDistance = 500;
     src.header2.title = "Feeder " + std::to_string(seed);
     src.header2.subTitle = "Sector " + std::to_string(seed % 3 + 1);
-    src.data.resize(n);
-    std::mt19937 rng{static_cast<unsigned>(seed)};
-    std::normal_distribution<double> noise(0, 1.5);
-    for (int i = 0; i < n; ++i) {
-        double v = -45 + noise(rng);
-        for (double at : {0.12, 0.47, 0.81})
-            v += 30 * std::exp(-std::pow((double(i) / n - at) * 300, 2));
-        src.data[std::size_t(i)] = float(std::min(v, -1.0));
-    }
+    src.data = lumo::bench::denseSweepTrace(n, static_cast<unsigned>(seed));
     src.dataTrail.limit = -18;
     for (int k = 1; k <= 4; ++k) {
         src.markers[k].use = true;
@@ -83,6 +73,25 @@ Files &files()
     return f;
 }
 
+// The same number of A4 pages, each with one line of text, written atomically.
+void writePdfFloor()
+{
+    QSaveFile file(files().output(QStringLiteral("floor.pdf")));
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&file);
+    writer.setResolution(96);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    for (int page = 0; page <= fileCount; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.drawText(QPointF(48, 48), QStringLiteral("Page %1").arg(page + 1));
+    }
+    painter.end();
+    file.commit();
+}
+
+// The report and its floor in turn; wall clock, as the report also waits for its files.
 void BM_Report(benchmark::State &state)
 {
     const QStringList arguments =
@@ -92,70 +101,28 @@ void BM_Report(benchmark::State &state)
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
     lumo::cli::CommandIo io{out, err};
-    for (auto _ : state) {
-        if (lumo::cli::runReport(arguments, io) != 0)
-            state.SkipWithError("report failed");
-    }
+    bool failed = false;
+    lumo::bench::runPaired(
+        state, [&] { failed = failed || lumo::cli::runReport(arguments, io) != 0; }, writePdfFloor,
+        lumo::bench::Clock::wall);
+    if (failed)
+        state.SkipWithError("report failed");
     state.counters["bytes"] = double(QFileInfo(files().output(QStringLiteral("report.pdf"))).size());
 }
 
-// The same number of A4 pages, each with one line of text, written atomically.
-void BM_PdfFloor(benchmark::State &state)
-{
-    for (auto _ : state) {
-        QSaveFile file(files().output(QStringLiteral("floor.pdf")));
-        file.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&file);
-        writer.setResolution(96);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        QPainter painter(&writer);
-        for (int page = 0; page <= fileCount; ++page) {
-            if (page > 0)
-                writer.newPage();
-            painter.drawText(QPointF(48, 48), QStringLiteral("Page %1").arg(page + 1));
-        }
-        painter.end();
-        file.commit();
-    }
-}
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatio() const
-    {
-        const auto report = m_times.find("BM_Report/iterations:2/real_time");
-        const auto floor = m_times.find("BM_PdfFloor/iterations:2/real_time");
-        if (report != m_times.end() && floor != m_times.end())
-            std::printf(
-                "\nReport of %d files of 65,535 samples: %.0f ms; the same pages with one drawing each: "
-                "%.0f ms; ratio %.2f\n",
-                fileCount, report->second, floor->second, report->second / floor->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
-BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_PdfFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    lumo::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio();
+    reporter.printRatios(
+        "Report of 200 files of 65,535 samples against the same pages with one drawing each");
     benchmark::Shutdown();
     return 0;
 }
