@@ -1,5 +1,7 @@
 #include "cli/CommandSupport.h"
 
+#include "measurement/MeasurementLoad.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,14 +62,10 @@ bool outputSparesInputs(const QString &output, const QStringList &inputs, Comman
 
 bool loadMeasurement(TLVFile &file, const QString &path, CommandIo &io)
 {
-    try {
-        if (file.loadFromFile(toLocalPath(path)))
-            return true;
-        reportError(io, path, QStringLiteral("not a measurement file"));
-    } catch (const lumo::FileError &error) {
-        reportError(io, path, QString::fromStdString(error.reason()));
-    }
-    return false;
+    const std::optional<std::string> why = lumo::loadMeasurementFile(file, toLocalPath(path));
+    if (why)
+        reportError(io, path, QString::fromLocal8Bit(*why));
+    return !why;
 }
 
 OutputOptions::OutputOptions(const QString &what)

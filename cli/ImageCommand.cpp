@@ -4,6 +4,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/PngWriter.h"
 #include "cli/SweepLoading.h"
+#include "measurement/MeasurementLoad.h"
 #include "platform/ImageFile.h"
 #include "platform/IniFile.h"
 #include "render/Autoscale.h"
@@ -147,12 +148,8 @@ std::optional<QByteArray> encodeVector(VectorFormat format, QSize size, TLVRende
 std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &settings)
 {
     TLVFile file;
-    try {
-        if (!file.loadFromFile(toLocalPath(job.input)))
-            return JobError{job.input, QStringLiteral("not a measurement file")};
-    } catch (const lumo::FileError &error) {
-        return JobError{job.input, QString::fromStdString(error.reason())};
-    }
+    if (const std::optional<std::string> why = loadMeasurementFile(file, toLocalPath(job.input)))
+        return JobError{job.input, QString::fromLocal8Bit(*why)};
     // Each file gets its own copy of the options: drawing writes the layout caps into the theme.
     TRenderOption options = settings.options;
     if (settings.theme)

@@ -13,7 +13,7 @@
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonPage.h"
 #include "controls/WindowListTabLook.h"
-#include "measurement/MeasurementLayout.h"
+#include "measurement/MeasurementLoad.h"
 #include "measurement/TLVFile.h"
 #include "platform/CopyDataFrame.h"
 #include "platform/DpiServices.h"
@@ -416,16 +416,9 @@ std::optional<QString> TfPeloViewerMainFrm::openFile(const QString &path)
     if (openedFileList().indexOf(path) >= 0)
         return std::nullopt;
     auto lv = std::make_unique<TLVFile>();
-    try {
-        const std::string native = QFile::encodeName(path).toStdString();
-        if (!lv->loadFromFile(native)) {
-            // Why the file is not a measurement, in the words of the layout check the load made.
-            const std::optional<std::string> why = lumo::measurementFileProblem(native);
-            return why ? QString::fromStdString(*why) : QStringLiteral("not a measurement file");
-        }
-    } catch (const lumo::FileError &error) {
-        return QString::fromLocal8Bit(error.reason());
-    }
+    if (const std::optional<std::string> why =
+            lumo::loadMeasurementFile(*lv, QFile::encodeName(path).toStdString()))
+        return QString::fromLocal8Bit(*why);
     fMru.add(path);
     createChartWindow(std::move(lv));
     return std::nullopt;

@@ -184,7 +184,10 @@ TEST_F(CliTest, DamagedAndMissingFilesFailButOthersAreStillProcessed)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.count('\n'), 1);
     EXPECT_TRUE(r.out.contains("good.dat"));
-    EXPECT_TRUE(r.err.contains((damaged + ": not a measurement file").toUtf8())) << r.err.toStdString();
+    // The reason says what is wrong with the file, not only that it is not a measurement.
+    EXPECT_TRUE(r.err.contains(
+        (damaged + ": not a measurement file: size 500 bytes does not match its header").toUtf8()))
+        << r.err.toStdString();
     EXPECT_TRUE(r.err.contains((missing + ": No such file or directory").toUtf8())) << r.err.toStdString();
 }
 
