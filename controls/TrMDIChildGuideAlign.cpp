@@ -4,6 +4,7 @@
 #include "controls/TfGuideForm.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <cstdlib>
 
@@ -85,9 +86,12 @@ bool TrMDIChildGuideAlign::captionDragStep(QPoint areaPos)
     if (m_shown) {
         const lumo::ChooserHit hit = lumo::chooserHitTest(m_tiles, areaPos - fWorkAreaOrig.topLeft());
         if (!(hit == m_hover)) {
+            // Only what the old and the new hover light changes: the windows under the rest of the
+            // translucent overlay need not paint again.
+            const QRegion changed = hoverRegion(m_hover) + hoverRegion(hit);
             m_hover = hit;
             if (TfGuideForm *overlay = TfGuideForm::instance())
-                overlay->update();
+                overlay->update(changed);
         }
         return true;
     }
@@ -122,6 +126,19 @@ bool TrMDIChildGuideAlign::captionReleased(QPoint areaPos)
         placeChild(children[j], lumo::slotArea(layout[std::size_t(j)], overlaySize()).translated(origin));
     }
     return true;
+}
+
+QRegion TrMDIChildGuideAlign::hoverRegion(const lumo::ChooserHit &hit) const
+{
+    if (hit.tile < 0 || std::size_t(hit.tile) >= m_tiles.size())
+        return {};
+    const lumo::ChooserTile &tile = m_tiles[std::size_t(hit.tile)];
+    if (hit.slot < 0)
+        return tile.box;
+    // A hovered slot also paints its target area over the whole overlay.
+    const lumo::Layout &layout = lumo::layoutsFor(int(arrangedChildren().size()))[std::size_t(tile.layout)];
+    QRegion region(tile.places[std::size_t(hit.slot)]);
+    return region + lumo::slotArea(layout[std::size_t(hit.slot)], overlaySize());
 }
 
 void TrMDIChildGuideAlign::closeChooser()

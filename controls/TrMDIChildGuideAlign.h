@@ -6,6 +6,8 @@
 // child stays where it was. The child does not move while the chooser is shown.
 #include "controls/TrMDIChildGuideDock.h"
 
+#include <QRegion>
+
 #include <vector>
 
 class TrMDIChildGuideAlign : public TrMDIChildGuideDock {
@@ -37,6 +39,8 @@ private:
     void disarm();
     void closeChooser();
     void paintChooser(QPainter &p, QSize size) const;
+    // What the overlay shows lit for a hover: a box, or a slot with its target area.
+    QRegion hoverRegion(const lumo::ChooserHit &hit) const;
     QSize overlaySize() const { return fWorkArea.size() + QSize(2, 2); }
 
     bool m_armed = false;

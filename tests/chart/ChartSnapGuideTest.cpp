@@ -9,6 +9,7 @@
 #include "controls/WindowListDockAssist.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <functional>
 
@@ -291,6 +292,30 @@ TEST_F(SnapGuide, ChooserAfterAStillPressAndItsFirstBoxMakesThreeColumns)
         EXPECT_EQ(sub->height(), free.height());
         EXPECT_GT(sub->width(), free.width() / 4);
     }
+}
+
+TEST_F(SnapGuide, ChooserLightsOnlyTheHoveredBoxOnScreen)
+{
+    // The overlay repaints only what a hover change lights or unlights: what the screen shows must follow.
+    QMdiSubWindow *a = f.addChart(QRect(0, 0, 300, 250));
+    f.addChart(QRect(50, 50, 300, 250));
+    systemPress(a, QPoint(150, 15));
+    waitFor(150);
+    ASSERT_TRUE(guide(a)->chooserShown());
+    const QPoint origin = overlay()->origin();
+    const QPoint first = guide(a)->tiles()[0].box.translated(origin).center();
+    const QPoint second = guide(a)->tiles()[1].box.translated(origin).center();
+    const auto screenBlue = [this](QPoint inArea) {
+        QApplication::processEvents();
+        const QImage shot = f.window->screen()->grabWindow(f.window->winId()).toImage();
+        return qBlue(shot.pixel(f.area->viewport()->mapTo(f.window.get(), inArea)));
+    };
+    systemMove(f.area->viewport(), first, true);
+    EXPECT_LT(screenBlue(first), 100); // yellow
+    systemMove(f.area->viewport(), second, true);
+    EXPECT_LT(screenBlue(second), 100);
+    EXPECT_GT(screenBlue(first), 200); // white again
+    systemRelease(f.area->viewport(), QPoint(5, 5));
 }
 
 TEST_F(SnapGuide, ChooserSlotMovesTheDraggedWindowAloneAndMovingDisarmsIt)
