@@ -18,22 +18,8 @@ if(NOT status EQUAL 0)
 endif()
 unset(ENV{DESTDIR})
 
-set(icon_sizes 16 24 32 48 64 128 256)
-set(expected
-  usr/bin/lumo-cli
-  usr/bin/lumo-viewer
-  usr/share/applications/${APP_ID}.desktop
-  usr/share/bash-completion/completions/lumo-cli)
-foreach(size ${icon_sizes})
-  list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
-endforeach()
-list(APPEND expected
-  usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
-  usr/share/man/man1/lumo-cli.1.gz
-  usr/share/man/man1/lumo-viewer.1.gz
-  usr/share/metainfo/${APP_ID}.metainfo.xml
-  usr/share/mime/packages/${APP_ID}.xml)
-list(SORT expected)
+include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
+set(expected ${installed_files})
 file(GLOB_RECURSE installed RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT installed)
 if(NOT installed STREQUAL expected)
