@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 
+#include <algorithm>
+
 namespace lumo {
 
 std::vector<ReportEntry> chartReportEntries(const QList<QWidget *> &windows)
@@ -35,10 +37,16 @@ ReportOutcome writeReportWithProgress(QWidget *parent, const QString &path,
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setValue(0);
+    // The report reads every window's copy (one step each), then draws its page (another step each).
     auto progress = [&dialog](int done, int total, const QString &name) {
+        const int files = std::max(1, total / 2);
+        const bool drawing = done > files;
         dialog.setMaximum(total);
-        dialog.setLabelText(
-            QStringLiteral("%1 (%2 of %3)").arg(QFileInfo(name).fileName()).arg(done).arg(total));
+        dialog.setLabelText(QStringLiteral("%1 %2 of %3: %4")
+                                .arg(drawing ? QStringLiteral("Drawing") : QStringLiteral("Reading"))
+                                .arg(drawing ? done - files : done)
+                                .arg(files)
+                                .arg(QFileInfo(name).fileName()));
         // A modal progress dialog handles the events waiting (the "Cancel" button among them) here.
         dialog.setValue(done);
         return !dialog.wasCanceled();
