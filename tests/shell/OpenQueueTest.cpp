@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using lumo::OpenQueue;
 
 namespace {
@@ -24,6 +26,16 @@ void runEventsFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Runs events until done holds or ms pass (a loaded machine may take a while); whether done holds.
+bool runEventsUntil(const std::function<bool()> &done, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
 TEST(OpenQueue, PathsOpenAsOneBatchFromTheEventLoopAndTheSurplusIsCounted)
 {
     QList<Batch> batches;
@@ -35,7 +47,8 @@ TEST(OpenQueue, PathsOpenAsOneBatchFromTheEventLoopAndTheSurplusIsCounted)
     queue.add(many.mid(2));
     EXPECT_TRUE(batches.isEmpty()); // taking paths in never opens them
     EXPECT_EQ(queue.waiting(), OpenQueue::maxQueuedPaths);
-    runEventsFor(50);
+    ASSERT_TRUE(runEventsUntil([&] { return !batches.isEmpty(); }));
+    runEventsFor(50); // nothing more comes
     ASSERT_EQ(batches.size(), 1);
     EXPECT_EQ(batches[0].paths, many.mid(0, OpenQueue::maxQueuedPaths));
     EXPECT_EQ(batches[0].dropped, 7);
@@ -61,7 +74,8 @@ TEST(OpenQueue, PathsThatComeDuringABatchFormTheNextOneAfterIt)
     });
     queueRef = &queue;
     queue.add({QStringLiteral("/first.dat")});
-    runEventsFor(100);
+    ASSERT_TRUE(runEventsUntil([&] { return batches.size() >= 2; }));
+    runEventsFor(50); // nothing more comes
     ASSERT_EQ(batches.size(), 2);
     EXPECT_EQ(batches[1].paths, QStringList{QStringLiteral("/late.dat")});
     EXPECT_EQ(deepest, 1);
@@ -78,7 +92,8 @@ TEST(OpenQueue, WaitsWhileAModalDialogIsOpen)
     runEventsFor(500);
     EXPECT_EQ(batches, 0);
     dialog.hide();
-    runEventsFor(500);
+    EXPECT_TRUE(runEventsUntil([&] { return batches > 0; }));
+    runEventsFor(50);
     EXPECT_EQ(batches, 1);
 }
 
