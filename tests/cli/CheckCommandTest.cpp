@@ -1,9 +1,9 @@
 // lumo-cli check in process: one JSON object per file with verdict, worst point, margin, excursions and
 // faults; the exit status for passing, failing, unreadable files and usage errors.
 #include "cli/Command.h"
+#include "cli/CommandRun.h"
 #include "measurement/TLVFile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,13 +21,9 @@ struct Result {
 
 Result check(const QStringList &arguments, bool json = true)
 {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    lumo::cli::CommandIo io{out, err};
-    Result r{lumo::cli::runCheck(arguments, io), {}, QString::fromUtf8(err.data())};
-    for (const QByteArray &line : out.data().split('\n')) {
+    const lumo::test::CommandRun run = lumo::test::runCommand(lumo::cli::runCheck, arguments);
+    Result r{run.status, {}, QString::fromUtf8(run.err)};
+    for (const QByteArray &line : run.out.split('\n')) {
         if (line.isEmpty() || !json)
             continue;
         QJsonParseError error{};

@@ -1,11 +1,11 @@
 // lumo-cli's subcommands run in process: JSON of info, CSV bytes, hexadecimal import, errors and exit status.
 #include "cli/Command.h"
+#include "cli/CommandRun.h"
 #include "cli/JsonWriter.h"
 #include "measurement/TLVFile.h"
 #include "render/CableList.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -19,22 +19,8 @@
 
 namespace {
 
-struct Result {
-    int status;
-    QByteArray out;
-    QByteArray err;
-};
-
-Result run(lumo::cli::CommandFunction command, const QStringList &arguments)
-{
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    lumo::cli::CommandIo io{out, err};
-    const int status = command(arguments, io);
-    return {status, out.data(), err.data()};
-}
+using Result = lumo::test::CommandRun;
+constexpr auto run = &lumo::test::runCommand;
 
 QByteArray readFile(const QString &path)
 {

@@ -1,8 +1,8 @@
 // lumo-cli csv and image --overlay in process: other sweeps read at the main file's positions or drawn over
 // its chart, and refusals.
 #include "cli/Command.h"
+#include "cli/CommandRun.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -13,15 +13,10 @@ namespace {
 int run(int (*command)(const QStringList &, lumo::cli::CommandIo &), const QStringList &arguments,
         QByteArray &out, QByteArray &err)
 {
-    QBuffer o;
-    QBuffer e;
-    o.open(QIODevice::WriteOnly);
-    e.open(QIODevice::WriteOnly);
-    lumo::cli::CommandIo io{o, e};
-    const int status = command(arguments, io);
-    out = o.data();
-    err = e.data();
-    return status;
+    const lumo::test::CommandRun r = lumo::test::runCommand(command, arguments);
+    out = r.out;
+    err = r.err;
+    return r.status;
 }
 
 int runCsv(const QStringList &arguments, QByteArray &out, QByteArray &err)

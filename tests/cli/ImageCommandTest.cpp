@@ -1,9 +1,9 @@
 // lumo-cli image in process: images of the requested size and format, written for every good file while bad
 // ones are reported, and usage errors.
 #include "cli/Command.h"
+#include "cli/CommandRun.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,13 +20,8 @@ struct Outcome {
 
 Outcome image(const QStringList &arguments)
 {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    lumo::cli::CommandIo io{out, err};
-    const int status = lumo::cli::runImage(arguments, io);
-    return {status, QString::fromUtf8(err.data())};
+    const lumo::test::CommandRun r = lumo::test::runCommand(lumo::cli::runImage, arguments);
+    return {r.status, QString::fromUtf8(r.err)};
 }
 
 const QString dtf = lumo::test::sourcePath(QStringLiteral("samples/feeder-dtf.dat"));

@@ -2,9 +2,9 @@
 // input kept; a failed write names the output and the system's reason; an output that is a symbolic link is
 // written through to the link's file.
 #include "cli/Command.h"
+#include "cli/CommandRun.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,13 +22,8 @@ struct Outcome {
 
 Outcome run(lumo::cli::CommandFunction command, const QStringList &arguments)
 {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    lumo::cli::CommandIo io{out, err};
-    const int status = command(arguments, io);
-    return {status, QString::fromUtf8(err.data())};
+    const lumo::test::CommandRun r = lumo::test::runCommand(command, arguments);
+    return {r.status, QString::fromUtf8(r.err)};
 }
 
 QByteArray readFile(const QString &path)

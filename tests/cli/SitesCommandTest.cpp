@@ -1,10 +1,10 @@
 // lumo-cli sites in process: GeoJSON with longitude first and the properties of each file, KML 2.2 points,
 // and files without a usable position left out with a line on standard error.
 #include "cli/Command.h"
+#include "cli/CommandRun.h"
 #include "cli/SiteMap.h"
 #include "measurement/TLVFile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,13 +24,8 @@ struct Outcome {
 
 Outcome sites(const QStringList &arguments)
 {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    lumo::cli::CommandIo io{out, err};
-    const int status = lumo::cli::runSites(arguments, io);
-    return {status, QString::fromUtf8(err.data())};
+    const lumo::test::CommandRun r = lumo::test::runCommand(lumo::cli::runSites, arguments);
+    return {r.status, QString::fromUtf8(r.err)};
 }
 
 QString saveAt(const QTemporaryDir &dir, const QString &name, float latitude, float longitude)

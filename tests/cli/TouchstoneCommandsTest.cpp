@@ -1,9 +1,9 @@
 // lumo-cli with Touchstone files, in process: info, and dtf turning one reflection into a distance sweep that
 // peaks there.
 #include "cli/Command.h"
+#include "cli/CommandRun.h"
 #include "measurement/TLVFile.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,17 +19,12 @@ namespace {
 int run(lumo::cli::CommandFunction command, const QStringList &arguments, QByteArray *err,
         QByteArray *outText = nullptr)
 {
-    QBuffer out;
-    QBuffer errors;
-    out.open(QIODevice::WriteOnly);
-    errors.open(QIODevice::WriteOnly);
-    lumo::cli::CommandIo io{out, errors};
-    const int status = command(arguments, io);
+    const lumo::test::CommandRun r = lumo::test::runCommand(command, arguments);
     if (err)
-        *err = errors.data();
+        *err = r.err;
     if (outText)
-        *outText = out.data();
-    return status;
+        *outText = r.out;
+    return r.status;
 }
 
 int runDtf(const QStringList &arguments, QByteArray *err = nullptr)

@@ -1,9 +1,9 @@
 // lumo-cli image as vectors: an SVG that parses as XML with the trace as one long line, a PDF page of the
 // image's size whose text stays text, and the sites and report commands' files as a reader takes them.
 #include "cli/Command.h"
+#include "cli/CommandRun.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -13,15 +13,10 @@ namespace {
 
 int runCommand(lumo::cli::CommandFunction command, const QStringList &arguments, QByteArray *output = nullptr)
 {
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    lumo::cli::CommandIo io{out, err};
-    const int status = command(arguments, io);
+    const lumo::test::CommandRun r = lumo::test::runCommand(command, arguments);
     if (output)
-        *output = out.data();
-    return status;
+        *output = r.out;
+    return r.status;
 }
 
 QString toolOutput(const QString &tool, const QStringList &arguments)
