@@ -22,13 +22,6 @@ namespace {
 using Result = lumo::test::CommandRun;
 constexpr auto run = &lumo::test::runCommand;
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -164,7 +157,7 @@ TEST_F(CliTest, DamagedAndMissingFilesFailButOthersAreStillProcessed)
 {
     const QString good = saveKnown(m_dir, "good.dat", 0, 0);
     const QString damaged = m_dir.filePath("damaged.dat");
-    writeFile(damaged, readFile(good).left(500));
+    writeFile(damaged, lumo::test::fileContents(good).left(500));
     const QString missing = m_dir.filePath("missing.dat");
     const Result r = run(lumo::cli::runInfo, {damaged, missing, good});
     EXPECT_EQ(r.status, 1);
@@ -203,7 +196,7 @@ TEST_F(CliTest, CsvFollowsTheFileViewOrTheTraceOption)
     }
     const QString out = m_dir.filePath("out.csv");
     EXPECT_EQ(run(lumo::cli::runCsv, {rlView, "-o", out}).status, 0);
-    EXPECT_EQ(readFile(out), rl);
+    EXPECT_EQ(lumo::test::fileContents(out), rl);
 }
 
 TEST_F(CliTest, CsvWritesOneFilePerInputIntoAFolder)
@@ -216,8 +209,8 @@ TEST_F(CliTest, CsvWritesOneFilePerInputIntoAFolder)
     QDir().mkdir(outDir);
     const Result r = run(lumo::cli::runCsv, {"-d", outDir, a, b, sameName});
     EXPECT_EQ(r.status, 1); // the second a.dat would overwrite the first's CSV
-    EXPECT_EQ(readFile(outDir + "/a.csv"), "-20.000000\r\n-12.500000\r\n0.000000\r\n");
-    EXPECT_EQ(readFile(outDir + "/b.v2.csv"), "1.500000\r\n2.000000\r\n1.000000\r\n");
+    EXPECT_EQ(lumo::test::fileContents(outDir + "/a.csv"), "-20.000000\r\n-12.500000\r\n0.000000\r\n");
+    EXPECT_EQ(lumo::test::fileContents(outDir + "/b.v2.csv"), "1.500000\r\n2.000000\r\n1.000000\r\n");
     EXPECT_TRUE(r.err.contains(sameName.toUtf8()));
 }
 
@@ -250,13 +243,13 @@ TEST_F(CliTest, Hex2DatSavesTheImportedMeasurement)
 {
     const QString source = saveKnown(m_dir, "source.dat", 1, 1);
     const QString hex = m_dir.filePath("in.txt");
-    writeFile(hex, readFile(source).toHex().toUpper() + "\n");
+    writeFile(hex, lumo::test::fileContents(source).toHex().toUpper() + "\n");
     const QString out = m_dir.filePath("out.dat");
     const Result r = run(lumo::cli::runHex2Dat, {hex, "-o", out});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(readFile(out), readFile(source));
+    EXPECT_EQ(lumo::test::fileContents(out), lumo::test::fileContents(source));
 
-    writeFile(hex, readFile(source).toHex() + "\r\n"); // one byte too many
+    writeFile(hex, lumo::test::fileContents(source).toHex() + "\r\n"); // one byte too many
     const Result bad = run(lumo::cli::runHex2Dat, {hex, "-o", m_dir.filePath("bad.dat")});
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(bad.err.contains(hex.toUtf8()));

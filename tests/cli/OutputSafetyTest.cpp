@@ -26,13 +26,6 @@ Outcome run(lumo::cli::CommandFunction command, const QStringList &arguments)
     return {r.status, QString::fromUtf8(r.err)};
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -57,7 +50,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         QFile::copy(lumo::test::sourcePath(QStringLiteral("samples/feeder-dtf.dat")), measurement);
         QFile::copy(lumo::test::sourcePath(QStringLiteral("samples/antenna-vswr.dat")), other);
-        writeFile(hexText, readFile(measurement).toHex());
+        writeFile(hexText, lumo::test::fileContents(measurement).toHex());
         writeFile(touchstone, touchstoneText());
         writeFile(config, "[Config]\n");
     }
@@ -120,12 +113,12 @@ TEST_F(OutputSafety, AnOutputThatIsAnInputIsRefusedAndTheInputKept)
         const QStringList files = {measurement, other, hexText, touchstone, config, path("m.csv")};
         QList<QByteArray> before;
         for (const QString &f : files)
-            before << readFile(f);
+            before << lumo::test::fileContents(f);
         const Outcome r = run(c.command, arguments);
         EXPECT_EQ(r.status, 1);
         EXPECT_TRUE(r.err.contains("is the same file as the input")) << r.err.toStdString();
         for (qsizetype i = 0; i < files.size(); ++i)
-            EXPECT_EQ(readFile(files[i]), before[i]) << files[i].toStdString();
+            EXPECT_EQ(lumo::test::fileContents(files[i]), before[i]) << files[i].toStdString();
     }
 }
 
@@ -160,7 +153,7 @@ TEST_F(OutputSafety, AnOutputLinkIsWrittenThroughToItsFile)
     const Outcome r = run(lumo::cli::runImage, {measurement, "-o", path("chart-link.png")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(QFileInfo(path("chart-link.png")).isSymLink());
-    EXPECT_TRUE(readFile(target).startsWith("\x89PNG"));
+    EXPECT_TRUE(lumo::test::fileContents(target).startsWith("\x89PNG"));
     EXPECT_EQ(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.png"});
 }
 

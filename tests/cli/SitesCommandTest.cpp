@@ -4,6 +4,7 @@
 #include "cli/CommandRun.h"
 #include "cli/SiteMap.h"
 #include "measurement/TLVFile.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -47,13 +48,6 @@ QString saveAt(const QTemporaryDir &dir, const QString &name, float latitude, fl
     return path;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 } // namespace
 
 TEST(SitesCommand, GeoJsonPutsLongitudeFirstAndLeavesOutFilesWithoutAFix)
@@ -69,7 +63,7 @@ TEST(SitesCommand, GeoJsonPutsLongitudeFirstAndLeavesOutFilesWithoutAFix)
     EXPECT_TRUE(r.err.contains("wild.dat"));
 
     QJsonParseError error{};
-    const QJsonObject root = QJsonDocument::fromJson(readAll(path), &error).object();
+    const QJsonObject root = QJsonDocument::fromJson(lumo::test::fileContents(path), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError);
     EXPECT_EQ(root["type"].toString(), "FeatureCollection");
     const QJsonArray features = root["features"].toArray();
@@ -97,7 +91,7 @@ TEST(SitesCommand, KmlHasOnePlacemarkPerSiteWithLongitudeFirst)
     const QString b = saveAt(dir, "b.dat", 51.5f, -0.125f);
     const QString path = dir.filePath("sites.kml");
     ASSERT_EQ(sites({a, b, "-o", path}).status, 0);
-    QXmlStreamReader xml(readAll(path));
+    QXmlStreamReader xml(lumo::test::fileContents(path));
     QStringList coordinates;
     QString ns;
     while (!xml.atEnd()) {

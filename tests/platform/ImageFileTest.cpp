@@ -1,5 +1,6 @@
 // Image files: written whole or not at all, with the reason when not.
 #include "platform/ImageFile.h"
+#include "support/TestSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,12 +28,6 @@ QImage noise(int side)
         }
     }
     return image;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 qint64 encodedSize(const QImage &image, const char *format)
@@ -92,7 +87,7 @@ TEST(ImageFile, AWriteCutShortFailsWithItsReasonAndKeepsTheOldFile)
         std::signal(SIGXFSZ, oldHandler);
 
         EXPECT_EQ(why, QStringLiteral("File too large"));
-        EXPECT_EQ(readAll(path), old);
+        EXPECT_EQ(lumo::test::fileContents(path), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
             << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
         QFile::remove(path);

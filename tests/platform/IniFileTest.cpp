@@ -1,6 +1,7 @@
 // The INI layer: case-insensitive names, integer forms, locale floats, section order, keeping unrelated
 // content, atomic saves.
 #include "platform/IniFile.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,13 +23,6 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &content, const QSt
     file.open(QIODevice::WriteOnly);
     file.write(content);
     return path;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
 }
 
 const QByteArray sample = "; settings\n"
@@ -142,7 +136,7 @@ TEST(IniFile, WritesKeepUnrelatedContent)
     ini.writeFloat("B", "f", 0.5);
     EXPECT_TRUE(ini.isModified());
     ASSERT_TRUE(ini.save()) << ini.errorString().toStdString();
-    EXPECT_EQ(readFile(path),
+    EXPECT_EQ(lumo::test::fileContents(path),
               "; head\r\n[A]\r\nx=5\r\nnew=v\r\n\r\n[B]\r\ny=2\r\nf=0.5\r\n[C]\r\nflag=1\r\n");
     EXPECT_FALSE(ini.isModified());
 
@@ -151,7 +145,7 @@ TEST(IniFile, WritesKeepUnrelatedContent)
     reread.eraseSection("a");
     reread.deleteKey("B", "y");
     ASSERT_TRUE(reread.save());
-    EXPECT_EQ(readFile(path), "; head\r\n[B]\r\nf=0.5\r\n[C]\r\nflag=1\r\n");
+    EXPECT_EQ(lumo::test::fileContents(path), "; head\r\n[B]\r\nf=0.5\r\n[C]\r\nflag=1\r\n");
 }
 
 TEST(IniFile, ReadsSingleByteFilesAndMissingFiles)
@@ -167,7 +161,7 @@ TEST(IniFile, ReadsSingleByteFilesAndMissingFiles)
     EXPECT_TRUE(missing.sections().isEmpty());
     missing.writeString("S", "k", "v");
     ASSERT_TRUE(missing.save());
-    EXPECT_EQ(readFile(dir.filePath("new.ini")), "[S]\nk=v\n");
+    EXPECT_EQ(lumo::test::fileContents(dir.filePath("new.ini")), "[S]\nk=v\n");
 }
 
 TEST(IniFile, AFailedSaveReportsPathAndReasonAndKeepsTheOldFile)
@@ -201,7 +195,7 @@ TEST(IniFile, AFailedSaveReportsPathAndReasonAndKeepsTheOldFile)
 
         EXPECT_FALSE(ok) << size;
         EXPECT_TRUE(ini.errorString().startsWith(path + ": ")) << size;
-        EXPECT_EQ(readFile(path), old) << size;
+        EXPECT_EQ(lumo::test::fileContents(path), old) << size;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"keep.ini"})) << size;
     }
 }
@@ -287,5 +281,5 @@ TEST(IniFile, SavingThroughALinkReplacesTheLinkedFile)
     ini.writeString("S", "k", "new");
     ASSERT_TRUE(ini.save()) << ini.errorString().toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readFile(target), "[S]\nk=new\n");
+    EXPECT_EQ(lumo::test::fileContents(target), "[S]\nk=new\n");
 }

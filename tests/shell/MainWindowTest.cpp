@@ -35,12 +35,6 @@ static void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeText(const QString &path, const QByteArray &text)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -93,7 +87,7 @@ TEST_F(ConfigTest, FirstStartWithoutAnyFileWritesAndReadsTheDefaultText)
     ASSERT_FALSE(QFile::exists(paths.alternativeConfig));
     TfPeloViewerMainFrm &w = start();
     EXPECT_EQ(w.config(), paths.configFile);
-    const QByteArray written = readAll(paths.configFile);
+    const QByteArray written = lumo::test::fileContents(paths.configFile);
     ASSERT_FALSE(written.isEmpty());
     QByteArray expected = lumo::defaultConfigText().toUtf8().replace("\r\n", "\n").replace("\n", "\r\n");
     if (!expected.endsWith("\r\n"))
@@ -115,7 +109,7 @@ TEST_F(ConfigTest, FirstStartTakesThePerUserFile)
     EXPECT_EQ(w.renderOption().theme[rostBlack].title.size, 21);
     EXPECT_FALSE(w.renderOption().ribbonMode);
     EXPECT_EQ(mru(), QStringList{kept});
-    const QByteArray written = readAll(paths.configFile);
+    const QByteArray written = lumo::test::fileContents(paths.configFile);
     EXPECT_TRUE(written.contains("titlesize=21"));
     EXPECT_FALSE(written.contains("gone.dat"));
 }
@@ -563,7 +557,7 @@ TEST(DialogFolders, OnlyExistingFoldersAreStartedInAndLineBreaksAreNeverStored)
     const lumo::DialogFolders read = lumo::readDialogFolders(ini);
     EXPECT_EQ(read.open, QString());
     EXPECT_EQ(read.save, home.filePath("b"));
-    EXPECT_FALSE(readAll(path).contains("mode=0"));
+    EXPECT_FALSE(lumo::test::fileContents(path).contains("mode=0"));
 }
 
 } // namespace

@@ -14,12 +14,6 @@ namespace {
 const QString viewer = QStringLiteral(LUMO_BINARY_DIR "/lumo-viewer");
 constexpr int generous = 120000; // ms; the machine may be busy
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(QuitAfterFirstPaint, EndsAfterTheFirstChartWithTheConfigurationUntouched)
 {
     ASSERT_TRUE(QFileInfo(viewer).isExecutable()) << "build lumo-viewer first: " << viewer.toStdString();
@@ -45,7 +39,7 @@ TEST(QuitAfterFirstPaint, EndsAfterTheFirstChartWithTheConfigurationUntouched)
     ASSERT_TRUE(process.waitForFinished(generous)) << "the program did not end by itself";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_EQ(readAll(config), before);
+    EXPECT_EQ(lumo::test::fileContents(config), before);
     EXPECT_EQ(QFileInfo(config).lastModified(), modified);
     EXPECT_EQ(QDir(home.path()).entryList({QStringLiteral("config.ini*")}, QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("config.ini")});

@@ -56,12 +56,6 @@ void settle()
         QApplication::processEvents();
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Chooses a palette colour on a colour button the way a user does: open the palette, click the swatch.
 void pickColor(QWidget *button, int paletteIndex)
 {
@@ -409,7 +403,7 @@ TEST_F(SettingsDialogTest, ChosenThemeIsInUseForEveryChartWindow)
 TEST_F(SettingsDialogTest, CancelChangesNothing)
 {
     start();
-    const QByteArray before = readAll(config());
+    const QByteArray before = lumo::test::fileContents(config());
     const TRenderOption optionsBefore = window->renderOption();
     const QKeySequence openKey = action(u"Action1")->shortcut();
 
@@ -429,7 +423,7 @@ TEST_F(SettingsDialogTest, CancelChangesNothing)
         },
         QDialogButtonBox::Cancel));
 
-    EXPECT_EQ(readAll(config()), before);
+    EXPECT_EQ(lumo::test::fileContents(config()), before);
     EXPECT_EQ(action(u"Action1")->shortcut(), openKey);
     const TRenderOption &after = window->renderOption();
     EXPECT_EQ(after.themeSet, optionsBefore.themeSet);
