@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QStatusBar>
 
+#include <bit>
+
 namespace lumo {
 
 QString verdictStatusText(const TLVFile &file, const TRenderSetting &view)
@@ -56,8 +58,23 @@ void VerdictStatus::follow(QMdiSubWindow *window)
 void VerdictStatus::refresh()
 {
     auto *chart = qobject_cast<TfPelochildFrm *>(m_chart.data());
-    const QString text =
-        chart && chart->lvFile ? verdictStatusText(*chart->lvFile, chart->renderSetting) : QString();
+    if (!chart || !chart->lvFile) {
+        m_judged = {};
+        show(QString());
+        return;
+    }
+    const TLVFile &file = *chart->lvFile;
+    const Judged now{&file, file.data.data(), file.data.size(),
+                     std::bit_cast<std::uint32_t>(file.dataTrail.limit),
+                     int(judgedTraceOf(chart->renderSetting))};
+    if (now == m_judged)
+        return; // a repaint of the same trace against the same limit: the verdict stands
+    m_judged = now;
+    show(verdictStatusText(file, chart->renderSetting));
+}
+
+void VerdictStatus::show(const QString &text)
+{
     if (text == m_label->text())
         return;
     m_label->setText(text);

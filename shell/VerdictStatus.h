@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
+
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -34,11 +37,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What a verdict depends on: the measurement, its samples, its limit (as bits: a NaN limit equals itself)
+    // and the trace judged. A repaint that changes none of them needs no new judgement.
+    struct Judged {
+        const TLVFile *file = nullptr;
+        const float *samples = nullptr;
+        std::size_t count = 0;
+        std::uint32_t limitBits = 0;
+        int trace = -1;
+        bool operator==(const Judged &) const = default;
+    };
+
     void follow(QMdiSubWindow *window);
+    void show(const QString &text);
 
     QMdiArea *m_area;
     QLabel *m_label;
     QPointer<QWidget> m_chart; // the chart window watched for repaints
+    Judged m_judged;           // what the shown text was judged from
 };
 
 } // namespace lumo
