@@ -24,6 +24,25 @@ using lumo::test::SweepSpec;
 
 namespace {
 
+// Whether pixel is want laid over back with at least minAlpha coverage, as antialiased drawing leaves it: the
+// coverage is read from the channel where the two colours differ most, and every channel must match it.
+bool isBlendOver(QRgb pixel, const QColor &want, const QColor &back, double minAlpha)
+{
+    const QColor c = QColor::fromRgb(pixel);
+    const int wc[3] = {want.red(), want.green(), want.blue()};
+    const int bc[3] = {back.red(), back.green(), back.blue()};
+    const int pc[3] = {c.red(), c.green(), c.blue()};
+    int strongest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(wc[i] - bc[i]) > std::abs(wc[strongest] - bc[strongest]))
+            strongest = i;
+    const double alpha = double(pc[strongest] - bc[strongest]) / (wc[strongest] - bc[strongest]);
+    bool blend = alpha >= minAlpha;
+    for (int i = 0; i < 3; ++i)
+        blend = blend && std::abs(pc[i] - (alpha * wc[i] + (1 - alpha) * bc[i])) < 24;
+    return blend;
+}
+
 const QRgb sentinel = qRgb(1, 2, 3);
 
 QColor colorOf(TColor c)
@@ -243,21 +262,7 @@ TEST_F(RenderTest, MarkerLabelsAtThePlotsEdgesAreDrawnInsideIt)
     const QColor back = colorOf(theme().background);
     // Text is antialiased: a pixel of the label is the marker colour laid over the background with at least
     // half coverage.
-    auto inLabelColour = [&](QRgb pixel) {
-        const QColor c = QColor::fromRgb(pixel);
-        const int wc[3] = {want.red(), want.green(), want.blue()};
-        const int bc[3] = {back.red(), back.green(), back.blue()};
-        const int pc[3] = {c.red(), c.green(), c.blue()};
-        int strongest = 0;
-        for (int i = 1; i < 3; ++i)
-            if (std::abs(wc[i] - bc[i]) > std::abs(wc[strongest] - bc[strongest]))
-                strongest = i;
-        const double alpha = double(pc[strongest] - bc[strongest]) / (wc[strongest] - bc[strongest]);
-        bool blend = alpha >= 0.5;
-        for (int i = 0; i < 3; ++i)
-            blend = blend && std::abs(pc[i] - (alpha * wc[i] + (1 - alpha) * bc[i])) < 24;
-        return blend;
-    };
+    auto inLabelColour = [&](QRgb pixel) { return isBlendOver(pixel, want, back, 0.5); };
     // The label "M2" lies left of the marker (clear of its half diamond) and, with no room above the marker,
     // below it: inside the plot, where the canvas is clipped.
     int labelPixels = 0;
@@ -536,21 +541,8 @@ TEST_F(RenderTest, ThemeColoursWhereTheyBelong)
         const QColor want = colorOf(t.chartSeires);
         const QColor back = colorOf(t.background);
         bool found = false;
-        for (int y = traceY - 1; y <= traceY + 1; ++y) {
-            const QColor c = QColor::fromRgb(image.pixel(x, y));
-            const int wc[3] = {want.red(), want.green(), want.blue()};
-            const int bc[3] = {back.red(), back.green(), back.blue()};
-            const int pc[3] = {c.red(), c.green(), c.blue()};
-            int strongest = 0;
-            for (int i = 1; i < 3; ++i)
-                if (std::abs(wc[i] - bc[i]) > std::abs(wc[strongest] - bc[strongest]))
-                    strongest = i;
-            const double alpha = double(pc[strongest] - bc[strongest]) / (wc[strongest] - bc[strongest]);
-            bool blend = alpha >= 0.45;
-            for (int i = 0; i < 3; ++i)
-                blend = blend && std::abs(pc[i] - (alpha * wc[i] + (1 - alpha) * bc[i])) < 24;
-            found = found || blend;
-        }
+        for (int y = traceY - 1; y <= traceY + 1; ++y)
+            found = found || isBlendOver(image.pixel(x, y), want, back, 0.45);
         EXPECT_TRUE(found);
     }
 }
