@@ -14,7 +14,6 @@
 #include "render/Autoscale.h"
 #include "render/ChartVector.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
@@ -73,14 +72,12 @@ QString unknownTypeReason(const QString &ext)
 bool writeVectorAtomically(const QString &fn, lumo::VectorFormat format, QSize size, TLVRender &render,
                            TLVFile &lv, float scale, const QFont &font, QString &reason)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!lumo::writeChartVector(buffer, format, size, render, lv, scale, font)) {
+    const std::optional<QByteArray> bytes = lumo::chartVector(format, size, render, lv, scale, font);
+    if (!bytes) {
         reason = QStringLiteral("cannot write the document");
         return false;
     }
-    if (const std::optional<QString> why = lumo::writeWholeFile(bytes, fn)) {
+    if (const std::optional<QString> why = lumo::writeWholeFile(*bytes, fn)) {
         reason = *why;
         return false;
     }

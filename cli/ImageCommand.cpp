@@ -130,20 +130,6 @@ std::optional<QByteArray> encodeImage(const QImage &image, const QByteArray &for
     return bytes;
 }
 
-// The chart as a vector document, or the reason it could not be drawn.
-std::optional<QByteArray> encodeVector(VectorFormat format, QSize size, TLVRender &render, TLVFile &file,
-                                       QString &reason)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!writeChartVector(buffer, format, size, render, file)) {
-        reason = QStringLiteral("cannot write the document");
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 // Renders one file and writes it atomically. Returns the error, nothing on success.
 std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &settings)
 {
@@ -168,7 +154,9 @@ std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &sett
     QString reason;
     std::optional<QByteArray> bytes;
     if (const auto vector = vectorFormatOf(QString::fromLatin1(settings.format))) {
-        bytes = encodeVector(*vector, settings.size, render, file, reason);
+        bytes = chartVector(*vector, settings.size, render, file);
+        if (!bytes)
+            reason = QStringLiteral("cannot write the document");
     } else {
         QImage image = makeChartImage(settings.size);
         drawChart(image, render, file);

@@ -2,6 +2,7 @@
 
 #include "render/TLVRender.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,22 +24,9 @@ bool paintChart(QPaintDevice &device, QSize size, TLVRender &render, TLVFile &lv
     return painter.end();
 }
 
-} // namespace
-
-std::optional<VectorFormat> vectorFormatOf(const QString &suffix)
-{
-    if (suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
-        return VectorFormat::Svg;
-    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
-        return VectorFormat::Pdf;
-    return std::nullopt;
-}
-
 bool writeChartVector(QIODevice &device, VectorFormat format, QSize size, TLVRender &render, TLVFile &lv,
                       float scale, const QFont &font)
 {
-    if (size.isEmpty())
-        return false;
     if (format == VectorFormat::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&device);
@@ -54,6 +42,30 @@ bool writeChartVector(QIODevice &device, VectorFormat format, QSize size, TLVRen
     pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF()));
     return paintChart(pdf, size, render, lv, scale, font);
+}
+
+} // namespace
+
+std::optional<VectorFormat> vectorFormatOf(const QString &suffix)
+{
+    if (suffix.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
+        return VectorFormat::Svg;
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return VectorFormat::Pdf;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> chartVector(VectorFormat format, QSize size, TLVRender &render, TLVFile &lv,
+                                      float scale, const QFont &font)
+{
+    if (size.isEmpty())
+        return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writeChartVector(buffer, format, size, render, lv, scale, font))
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace lumo

@@ -4,13 +4,13 @@
 // same layout as that image.
 #include "render/ChartImage.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QSize>
 #include <QString>
 
 #include <optional>
 
-class QIODevice;
 class TLVFile;
 class TLVRender;
 
@@ -21,9 +21,9 @@ enum class VectorFormat { Svg, Pdf };
 // The vector format of a file name's extension ("svg", "pdf"; any case), if it has one.
 std::optional<VectorFormat> vectorFormatOf(const QString &suffix);
 
-// Writes the chart of lv drawn by render at size into device (open for writing). False when the device
-// could not be written or the size is empty.
-bool writeChartVector(QIODevice &device, VectorFormat format, QSize size, TLVRender &render, TLVFile &lv,
-                      float scale = 1.0f, const QFont &font = chartFont());
+// The chart of lv drawn by render at size as a whole document, ready to be written out; nothing when the
+// size is empty or the document could not be drawn.
+std::optional<QByteArray> chartVector(VectorFormat format, QSize size, TLVRender &render, TLVFile &lv,
+                                      float scale = 1.0f, const QFont &font = chartFont());
 
 } // namespace lumo
