@@ -25,6 +25,8 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
+# The targets' own stderr is closed (-close_fd_mask=2): decoders print a line for every damaged input, which
+# buries the run's log. libFuzzer and the sanitizers keep reporting on a copy of stderr.
 
 for name in "${targets[@]}"; do
   exe=$build/fuzz/$name
@@ -35,6 +37,6 @@ for name in "${targets[@]}"; do
     "$exe" -artifact_prefix="$findings/$name-" "$regressions"/*
   fi
   mkdir -p "$work/$short"
-  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -close_fd_mask=2 \
     -artifact_prefix="$findings/$name-" "$work/$short" "$root/fuzz/corpus/$short"
 done
