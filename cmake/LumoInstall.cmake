@@ -51,6 +51,19 @@ foreach(page lumo-viewer lumo-cli)
   install(FILES ${roff}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   list(APPEND desktop_outputs ${roff}.gz)
 endforeach()
+
+# The package's copyright (machine-readable) and changelog, where Debian keeps them for every package.
+set(LUMO_PACKAGE_MAINTAINER "Lumo Viewer developers <lumo-viewer@localhost>")
+set(LUMO_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/lumo-viewer)
+set(changelog ${CMAKE_BINARY_DIR}/desktop/changelog.Debian)
+configure_file(${LUMO_DESKTOP_DIR}/changelog.Debian.in ${changelog} @ONLY)
+add_custom_command(OUTPUT ${changelog}.gz
+                   COMMAND ${LUMO_GZIP} -9 -n -c ${changelog} > ${changelog}.gz
+                   DEPENDS ${changelog}
+                   COMMENT "Compressing the package's changelog")
+list(APPEND desktop_outputs ${changelog}.gz)
+install(FILES ${LUMO_DESKTOP_DIR}/copyright ${changelog}.gz DESTINATION ${LUMO_PACKAGE_DOCDIR})
+
 add_custom_target(lumo-desktop-files ALL DEPENDS ${desktop_outputs})
 
 install(FILES ${LUMO_DESKTOP_DIR}/lumo-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
@@ -66,7 +79,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumo Viewer developers <lumo-viewer@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-noto-core, fonts-nanum | fonts-noto-cjk")

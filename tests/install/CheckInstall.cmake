@@ -75,6 +75,32 @@ foreach(page lumo-cli lumo-viewer)
   endif()
 endforeach()
 
+# The package's changelog unpacks to an entry of this version that Debian's parser reads, and the copyright is
+# in the machine-readable form: its header, then a paragraph for all files with their licence.
+set(docdir ${STAGE}/usr/share/doc/lumo-viewer)
+if(EXISTS ${docdir}/changelog.Debian.gz)
+  execute_process(COMMAND ${gzip_tool} -d -c ${docdir}/changelog.Debian.gz OUTPUT_FILE ${STAGE}/changelog
+                  RESULT_VARIABLE status)
+  find_program(parse_changelog dpkg-parsechangelog)
+  if(parse_changelog)
+    execute_process(COMMAND ${parse_changelog} -l ${STAGE}/changelog -S Version RESULT_VARIABLE status
+                    OUTPUT_VARIABLE version ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0 OR NOT version STREQUAL VERSION OR NOT err STREQUAL "")
+      fail("changelog.Debian.gz: dpkg-parsechangelog read version \"${version}\" (status ${status}) ${err}")
+    endif()
+  else()
+    message(STATUS "dpkg-parsechangelog is not installed: the changelog check is skipped")
+  endif()
+  file(REMOVE ${STAGE}/changelog)
+endif()
+if(EXISTS ${docdir}/copyright)
+  file(READ ${docdir}/copyright text)
+  if(NOT text MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+     OR NOT text MATCHES "\n\nFiles: \\*\nCopyright: [^\n]+\nLicense: [^\n]+\n [^\n]+")
+    fail("the copyright file is not in the machine-readable form:\n${text}")
+  endif()
+endif()
+
 # check(name command...): runs a checker on the installed files; any output or a failed status is a fault.
 # A checker that is not installed is told and skipped.
 function(check name)

@@ -6,6 +6,8 @@ set(installed_files
   usr/bin/lumo-viewer
   usr/share/applications/${APP_ID}.desktop
   usr/share/bash-completion/completions/lumo-cli
+  usr/share/doc/lumo-viewer/changelog.Debian.gz
+  usr/share/doc/lumo-viewer/copyright
   usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
   usr/share/man/man1/lumo-cli.1.gz
   usr/share/man/man1/lumo-viewer.1.gz
