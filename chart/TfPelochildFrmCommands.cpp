@@ -190,7 +190,11 @@ bool TfPelochildFrm::saveToFile(const QString &fn)
     bool ok = false;
     QString reason;
     try {
-        if (ext == QLatin1String("dat")) {
+        // Writing over the file of another open window would leave that window showing (and later saving)
+        // what is no longer on disk.
+        if (const TfPelochildFrm *owner = openedFileList().windowOf(fn); owner && owner != this) {
+            reason = QStringLiteral("the file is open in another window; close that window first");
+        } else if (ext == QLatin1String("dat")) {
             const QString oldName = lumo::fileNameOf(*lvFile);
             ok = lumo::saveMeasurement(*lvFile, fn);
             // A failed save keeps the window registered under the name it still has.

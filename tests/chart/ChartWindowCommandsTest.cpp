@@ -523,6 +523,42 @@ TEST_F(ChartCommands, FailedSavesSayTheyFailedAndLoseNothing)
     EXPECT_EQ(originalFile.readAll(), before);
 }
 
+TEST_F(ChartCommands, SavingOverAnotherOpenWindowsFileIsRefused)
+{
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101), {{1, 0, 30}}));
+    auto otherFile = loadMeasurement(traceOf(bumpyTrace(51)), dir, QStringLiteral("other.dat"));
+    ASSERT_NE(otherFile, nullptr);
+    TfPelochildFrm other(nullptr, std::move(otherFile), &options, &host);
+    const QString otherName = dir.filePath("other.dat");
+    ASSERT_EQ(openedFileList().windowOf(otherName), &other);
+    QFile otherDisk(otherName);
+    ASSERT_TRUE(otherDisk.open(QIODevice::ReadOnly));
+    const QByteArray before = otherDisk.readAll();
+    otherDisk.close();
+
+    {
+        QString message;
+        QString details;
+        whenModal([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                message = box->text();
+                details = box->informativeText();
+                box->accept();
+            }
+        });
+        EXPECT_FALSE(w.saveToFile(otherName));
+        EXPECT_EQ(message, QStringLiteral("Save fail!"));
+        EXPECT_TRUE(details.contains(QStringLiteral("open in another window"))) << details.toStdString();
+    }
+    ASSERT_TRUE(otherDisk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otherDisk.readAll(), before);
+    EXPECT_EQ(openedFileList().windowOf(otherName), &other);
+    EXPECT_EQ(openedFileList().windowOf(dir.filePath("m.dat")), &w);
+
+    // A window saves over its own file as before.
+    EXPECT_TRUE(w.saveToFile(dir.filePath("m.dat")));
+}
+
 TEST_F(ChartCommands, AnImageSaveCutShortFailsAndKeepsTheOldImage)
 {
     // A file size limit cuts the write short, as a full disk does; the image saved before stays whole. At
