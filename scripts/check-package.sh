@@ -3,7 +3,8 @@
 # installed programs as a user would (lumo-cli on the samples, a start and quit of the viewer, the file type and
 # its default application) and purges it again, checking that nothing of it is left behind.
 #
-# It changes the system, so it runs only as root, and only in CI (CI=true) or when asked with --on-this-machine.
+# It changes the system, so it runs only as root (through password-less sudo for an ordinary user), and only in
+# CI (CI=true) or when asked with --on-this-machine.
 # Usage: scripts/check-package.sh [--on-this-machine] [BUILD_DIR]   (BUILD_DIR defaults to build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,7 +30,11 @@ step() { echo "check-package: $*"; }
 
 [ "${CI:-}" = "true" ] || [ "$asked" = 1 ] ||
   refuse "not run: it installs and purges the package on this machine. Run it in CI (CI=true) or with --on-this-machine."
-[ "$(id -u)" -eq 0 ] || refuse "not run: installing the package needs root (run it as root)."
+if [ "$(id -u)" -ne 0 ]; then
+  # Like scripts/install-deps.sh, an ordinary user with password-less sudo installs through it.
+  sudo -n true 2>/dev/null || refuse "not run: installing the package needs root or password-less sudo."
+  exec sudo -n bash "$0" --on-this-machine "$build"
+fi
 [ -f "$build/CPackConfig.cmake" ] || refuse "no CPackConfig.cmake in $build: configure and build first."
 case "$(dpkg-query -W -f='${Status}' lumo-viewer 2>/dev/null || true)" in
   "" | *not-installed) ;;

@@ -24,7 +24,11 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if [ "$package" = 1 ]; then
-  bash scripts/check-package.sh --on-this-machine build
+  if [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null; then
+    bash scripts/check-package.sh --on-this-machine build
+  else
+    echo "test.sh: the package check is SKIPPED: it installs the package and needs root or password-less sudo" >&2
+  fi
 fi
 
 if [ "$sanitize" = 1 ]; then
