@@ -1,6 +1,8 @@
 // lumo-cli image FILE... (-o OUT | -d DIR) [--format png|jpg|svg|pdf] [--size WxH] [--theme black|white]
-// [--trace vswr|rl] [--autoscale] [--config FILE] [--overlay OTHER]... [--difference]: chart images of
-// measurement files, drawn as a chart window of that size draws them, several files at a time on all cores.
+// [--trace vswr|rl] [--autoscale] [--config FILE] [--lang ko|en] [--overlay OTHER]... [--difference]: chart
+// images of measurement files, drawn as a chart window of that size draws them, several files at a time on
+// all cores.
+#include "cli/ChartLanguageOption.h"
 #include "cli/CommandSupport.h"
 #include "cli/PngWriter.h"
 #include "cli/SweepLoading.h"
@@ -40,6 +42,7 @@ struct ImageSettings {
     QByteArray format;                  // "png", "jpg", "svg" or "pdf"
     std::optional<TLVRenderType> trace; // the file's view when not given
     std::optional<TRenderOptionType> theme;
+    std::optional<ChartLanguage> language; // the configuration's when not given
     bool autoscale = false;
     TRenderOption options;
     std::vector<lumo::ChartOverlay> overlays; // drawn over the chart of the one file
@@ -140,6 +143,8 @@ std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &sett
     TRenderOption options = settings.options;
     if (settings.theme)
         options.themeSet = *settings.theme;
+    if (settings.language)
+        options.chartLanguage = *settings.language;
     options.current = &options.theme[options.themeSet];
     TRenderSetting setting;
     setting.init();
@@ -270,12 +275,13 @@ int runImage(const QStringList &arguments, CommandIo &io)
     const QCommandLineOption config(
         QStringLiteral("config"), QStringLiteral("Options from this configuration file (default: built in)."),
         QStringLiteral("FILE"));
+    const ChartLanguageOption lang(QStringLiteral("the configuration's, Korean when it names none"));
     const CompareOptions compare(
         QStringLiteral("Draw another sweep of the same kind over the chart, placed by position (up to 4)."),
         QStringLiteral(
             "With --overlay: draw the FILE minus the first overlay against a scale on the right."));
-    parser.addOptions({output, directory, format, size, theme, trace, autoscale, config, compare.overlay,
-                       compare.difference});
+    parser.addOptions({output, directory, format, size, theme, trace, autoscale, config, lang.option,
+                       compare.overlay, compare.difference});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
                                  QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("image"), arguments, io))
@@ -302,6 +308,8 @@ int runImage(const QStringList &arguments, CommandIo &io)
     else if (parser.isSet(trace) && traceName != QLatin1String("vswr") && traceName != QLatin1String("rl"))
         problem = QStringLiteral("--trace must be vswr or rl");
     if (problem.isEmpty())
+        problem = lang.usageProblem(parser);
+    if (problem.isEmpty())
         problem = compare.usageProblem(parser, files, parser.isSet(directory));
     if (problem.isEmpty() && parser.isSet(size)) {
         if (const auto parsed = parseSize(parser.value(size)))
@@ -325,6 +333,7 @@ int runImage(const QStringList &arguments, CommandIo &io)
         settings.theme = themeName == QLatin1String("white") ? rostWhite : rostBlack;
     if (parser.isSet(trace))
         settings.trace = traceName == QLatin1String("rl") ? lvrtRL : lvrtVSWR;
+    settings.language = lang.language(parser);
     settings.autoscale = parser.isSet(autoscale);
     const auto options = loadOptions(parser.value(config), io);
     if (!options)

@@ -1,6 +1,7 @@
-// lumo-cli report FILE... -o REPORT.pdf [--title TEXT] [--theme black|white] [--threshold DB]: the close-out
-// report of measurement files as one PDF, with progress on a terminal. Files that cannot be read are listed
-// on the cover; the report is still written.
+// lumo-cli report FILE... -o REPORT.pdf [--title TEXT] [--theme black|white] [--lang ko|en] [--threshold DB]:
+// the close-out report of measurement files as one PDF, with progress on a terminal. Files that cannot be
+// read are listed on the cover; the report is still written.
+#include "cli/ChartLanguageOption.h"
 #include "cli/CommandSupport.h"
 #include "render/CableList.h"
 #include "render/TRenderOption.h"
@@ -52,7 +53,8 @@ int runReport(const QStringList &arguments, CommandIo &io)
         QStringLiteral("threshold"),
         QStringLiteral("List reflection peaks at or above DB as faults (default -30)."),
         QStringLiteral("DB"));
-    parser.addOptions({output, title, theme, threshold});
+    const ChartLanguageOption lang(QStringLiteral("Korean"));
+    parser.addOptions({output, title, theme, lang.option, threshold});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
                                  QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("report"), arguments, io))
@@ -69,6 +71,8 @@ int runReport(const QStringList &arguments, CommandIo &io)
     else if (parser.isSet(theme) && themeName != QLatin1String("black") &&
              themeName != QLatin1String("white"))
         problem = QStringLiteral("--theme must be black or white");
+    else if (!lang.usageProblem(parser).isEmpty())
+        problem = lang.usageProblem(parser);
     else if (parser.isSet(threshold)) {
         bool ok = false;
         options.thresholdDb = parser.value(threshold).trimmed().toDouble(&ok);
@@ -84,6 +88,8 @@ int runReport(const QStringList &arguments, CommandIo &io)
     options.render = builtInOptions();
     options.render.themeSet = themeName == QLatin1String("black") ? rostBlack : rostWhite;
     options.render.current = &options.render.theme[options.render.themeSet];
+    if (const auto language = lang.language(parser))
+        options.render.chartLanguage = *language;
     options.pageSize = localPageSize();
     if (parser.isSet(title))
         options.title = parser.value(title);

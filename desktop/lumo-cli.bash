@@ -5,7 +5,7 @@ _lumo_cli()
     local cur prev words cword
     _init_completion || return
 
-    local commands="info csv hex2dat dtf image"
+    local commands="info csv hex2dat dtf check report sites image"
     if ((cword == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -29,8 +29,21 @@ _lumo_cli()
         options="-o --output --velocity --loss --range --points --window --help"
         files='@(s1p|S1P|s2p|S2P|ts|TS)'
         ;;
+    check)
+        options="--limit --threshold --help"
+        files='@(dat|DAT)'
+        ;;
+    report)
+        options="-o --output --title --theme --lang --threshold --help"
+        files='@(dat|DAT)'
+        ;;
+    sites)
+        options="-o --output --help"
+        files='@(dat|DAT)'
+        ;;
     image)
-        options="-o --output -d --directory --format --size --theme --trace --autoscale --config --help"
+        options="-o --output -d --directory --format --size --theme --trace --autoscale --config --lang
+                 --overlay --difference --help"
         files='@(dat|DAT)'
         ;;
     *)
@@ -64,14 +77,18 @@ _lumo_cli()
         return
         ;;
     --format)
-        COMPREPLY=($(compgen -W "png jpg" -- "$cur"))
+        COMPREPLY=($(compgen -W "png jpg svg pdf" -- "$cur"))
+        return
+        ;;
+    --lang)
+        COMPREPLY=($(compgen -W "ko en" -- "$cur"))
         return
         ;;
     --theme)
         COMPREPLY=($(compgen -W "black white" -- "$cur"))
         return
         ;;
-    --velocity | --loss | --range | --points | --size)
+    --velocity | --loss | --range | --points | --size | --limit | --threshold | --title)
         return
         ;;
     esac

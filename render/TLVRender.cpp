@@ -277,24 +277,31 @@ void TLVRender::drawLegend(QPainter &canvas, double s)
         QString label;
         QString value;
     };
+    // The captions are drawn in the chart's language.
+    const lumo::ChartLanguage language = fRenderOption->chartLanguage;
+    const auto caption = [language](const char *sourceText) { return lumo::chartText(sourceText, language); };
     std::vector<Cell> cells{
-        {0, QStringLiteral("측정 시간"), time},
-        {4, QStringLiteral("GPS 좌표"), gps},
-        {1, QStringLiteral("측정 장비"), QString::fromStdString(h2.model)},
-        {5, QStringLiteral("시리얼 번호"), QString::fromStdString(h2.ssid)},
-        {2, QStringLiteral("측정 주파수(MHz)"), freq},
+        {0, caption(QT_TRANSLATE_NOOP("TLVRender", "측정 시간")), time},
+        {4, caption(QT_TRANSLATE_NOOP("TLVRender", "GPS 좌표")), gps},
+        {1, caption(QT_TRANSLATE_NOOP("TLVRender", "측정 장비")), QString::fromStdString(h2.model)},
+        {5, caption(QT_TRANSLATE_NOOP("TLVRender", "시리얼 번호")), QString::fromStdString(h2.ssid)},
+        {2, caption(QT_TRANSLATE_NOOP("TLVRender", "측정 주파수(MHz)")), freq},
     };
     if (distanceMode) {
+        cells.push_back({6, caption(QT_TRANSLATE_NOOP("TLVRender", "측정거리(m)")),
+                         lumo::formatFloat("%4.2f", h2.distance - sc.startDistance)});
+        cells.push_back({10, caption(QT_TRANSLATE_NOOP("TLVRender", "Point")), points});
         cells.push_back(
-            {6, QStringLiteral("측정거리(m)"), lumo::formatFloat("%4.2f", h2.distance - sc.startDistance)});
-        cells.push_back({10, QStringLiteral("Point"), points});
-        cells.push_back({3, QStringLiteral("케이블 모델"), cableName(lv.dataHeader.cable)});
-        cells.push_back({7, QStringLiteral("전파 속도"), QString::number(lv.dataHeader.relativeVelocity)});
-        cells.push_back({11, QStringLiteral("케이블 손실"), lumo::formatFloat("%1.3f", h2.cableLoss)});
+            {3, caption(QT_TRANSLATE_NOOP("TLVRender", "케이블 모델")), cableName(lv.dataHeader.cable)});
+        cells.push_back({7, caption(QT_TRANSLATE_NOOP("TLVRender", "전파 속도")),
+                         QString::number(lv.dataHeader.relativeVelocity)});
+        cells.push_back({11, caption(QT_TRANSLATE_NOOP("TLVRender", "케이블 손실")),
+                         lumo::formatFloat("%1.3f", h2.cableLoss)});
     } else {
         const double spanMHz = std::nearbyint(h2.spaninHz / 1e6);
-        cells.push_back({6, QStringLiteral("Span(MHz)"), QString::number(spanMHz, 'f', 0)});
-        cells.push_back({10, QStringLiteral("Point"), points});
+        cells.push_back(
+            {6, caption(QT_TRANSLATE_NOOP("TLVRender", "Span(MHz)")), QString::number(spanMHz, 'f', 0)});
+        cells.push_back({10, caption(QT_TRANSLATE_NOOP("TLVRender", "Point")), points});
     }
     const TRenderOptionTheme &t = theme();
     for (const Cell &c : cells)

@@ -11,6 +11,8 @@ namespace {
 
 const QString config = QStringLiteral("Config");
 const QString configWhite = QStringLiteral("Config_White");
+// Files written before the chart could be drawn in English lack it, and keep the Korean captions.
+const QString chartLanguageKey = QStringLiteral("chartLanguage");
 
 QString markerKey(int k)
 {
@@ -199,7 +201,7 @@ bool TRenderOptionTheme::saveToFile(const QString &fn) const
 
 TRenderOption::TRenderOption(const TRenderOption &other)
     : themeSet(other.themeSet), ribbonMode(other.ribbonMode), scalemargin(other.scalemargin),
-      theme(other.theme)
+      chartLanguage(other.chartLanguage), theme(other.theme)
 {
     current = other.current ? &theme[themeSet] : nullptr;
 }
@@ -209,6 +211,7 @@ TRenderOption &TRenderOption::operator=(const TRenderOption &other)
     themeSet = other.themeSet;
     ribbonMode = other.ribbonMode;
     scalemargin = other.scalemargin;
+    chartLanguage = other.chartLanguage;
     theme = other.theme;
     current = other.current ? &theme[themeSet <= rostWhite ? themeSet : 0] : nullptr;
     return *this;
@@ -219,6 +222,7 @@ void TRenderOption::init()
     themeSet = rostBlack;
     ribbonMode = true;
     scalemargin = 0.1;
+    chartLanguage = lumo::ChartLanguage::Korean;
     theme[rostBlack].init();
     theme[rostWhite].init();
     theme[rostWhite].overlay = whiteComparison.overlay;
@@ -233,6 +237,8 @@ void TRenderOption::loadFromFile(const lumo::IniFile &ini)
     const double margin = ini.readFloat(config, QStringLiteral("scalemargin"), scalemargin);
     if (std::isfinite(margin))
         scalemargin = margin;
+    if (const auto language = lumo::chartLanguageFromCode(ini.readString(config, chartLanguageKey)))
+        chartLanguage = *language;
     theme[rostBlack].loadFromFile(ini, config, config);
     theme[rostWhite].loadFromFile(ini, config, configWhite);
     current = &theme[themeSet];
@@ -251,6 +257,8 @@ void TRenderOption::saveToFile(lumo::IniFile &ini)
         themeSet == rostWhite ? std::array{rostBlack, rostWhite} : std::array{rostWhite, rostBlack};
     for (TRenderOptionType t : order)
         theme[t].saveToFile(ini, config, t == rostWhite ? configWhite : config);
+    // A key added after the others: a file that lacks it gets it at the end of "Config".
+    ini.writeString(config, chartLanguageKey, lumo::chartLanguageCode(chartLanguage));
     current = &theme[themeSet];
 }
 

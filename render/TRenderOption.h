@@ -1,6 +1,9 @@
 #pragma once
 // The application-wide look of a chart: two colour themes (black and white background) with their text sizes,
-// layout ratios and marker colours, which theme is in use, the ribbon mode and the autoscale margin.
+// layout ratios and marker colours, which theme is in use, the ribbon mode, the autoscale margin and the
+// language of the chart's captions.
+#include "render/ChartLanguage.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -82,6 +85,7 @@ struct TRenderOption {
     TRenderOptionType themeSet = rostBlack;
     bool ribbonMode = true;
     double scalemargin = 0.1;
+    lumo::ChartLanguage chartLanguage = lumo::ChartLanguage::Korean;
     std::array<TRenderOptionTheme, 2> theme{};
 
     TRenderOption() = default;
@@ -89,9 +93,10 @@ struct TRenderOption {
     TRenderOption &operator=(const TRenderOption &other);
 
     void init();
-    // "mode", "theme" and "scalemargin" from "Config" (present values as defaults), the black theme from
-    // ("Config", "Config"), the white one from ("Config", "Config_White"); then current := &theme[themeSet].
-    // A "theme" other than 0 and 1 falls back to black.
+    // "mode", "theme", "scalemargin" and "chartLanguage" from "Config" (present values as defaults), the
+    // black theme from ("Config", "Config"), the white one from ("Config", "Config_White"); then current :=
+    // &theme[themeSet]. A "theme" other than 0 and 1 falls back to black; a "chartLanguage" other than "ko"
+    // and "en" keeps the present language.
     void loadFromFile(const lumo::IniFile &ini);
     void saveToFile(lumo::IniFile &ini);
     void loadFromFile(const QString &fn);

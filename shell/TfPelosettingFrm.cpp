@@ -3,6 +3,7 @@
 #include "chart/DialogPlacement.h"
 #include "controls/TrFloatSpinEdit.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -109,9 +110,21 @@ TfPelosettingFrm::TfPelosettingFrm(QWidget *parent)
     columns->addLayout(left);
     columns->addSpacing(kColumnGap);
     columns->addLayout(right);
+    // The language of the chart's captions stands beside the buttons, in the room the columns leave there.
+    // The items stand in the order of ChartLanguage.
+    cbChartLanguage = new QComboBox(this);
+    cbChartLanguage->setObjectName(QStringLiteral("cbChartLanguage"));
+    cbChartLanguage->addItems({tr("Korean"), tr("English")});
+    connect(cbChartLanguage, &QComboBox::currentIndexChanged, this, &TfPelosettingFrm::cpMarker1Change);
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(new QLabel(tr("Chart language"), this));
+    footer->addWidget(cbChartLanguage);
+    footer->addStretch(1);
+    footer->addWidget(okCancelButtons(this));
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addWidget(okCancelButtons(this));
+    layout->addLayout(footer);
     fitToDesignSize();
 }
 
@@ -119,6 +132,7 @@ void TfPelosettingFrm::loadExtra()
 {
     seAutoScaleMargin->setValue(ro.scalemargin);
     m_marginShown = seAutoScaleMargin->Value();
+    cbChartLanguage->setCurrentIndex(ro.chartLanguage == ChartLanguage::English ? 1 : 0);
 }
 
 void TfPelosettingFrm::storeExtra()
@@ -127,4 +141,5 @@ void TfPelosettingFrm::storeExtra()
     const double shown = seAutoScaleMargin->Value();
     if (shown != m_marginShown)
         ro.scalemargin = shown;
+    ro.chartLanguage = cbChartLanguage->currentIndex() == 1 ? ChartLanguage::English : ChartLanguage::Korean;
 }

@@ -113,6 +113,8 @@ TEST(ImageCommand, UsageErrors)
         {dtf, QStringLiteral("-o"), png, QStringLiteral("--size"), QStringLiteral("wide")},
         {dtf, QStringLiteral("-o"), png, QStringLiteral("--theme"), QStringLiteral("blue")},
         {dtf, QStringLiteral("-o"), png, QStringLiteral("--trace"), QStringLiteral("db")},
+        {dtf, QStringLiteral("-o"), png, QStringLiteral("--lang"), QStringLiteral("kr")},
+        {dtf, QStringLiteral("-o"), png, QStringLiteral("--lang"), QString()},
         {dtf, QStringLiteral("-o"), png, QStringLiteral("--config"),
          dir.filePath(QStringLiteral("none.ini"))},
     };
@@ -122,6 +124,8 @@ TEST(ImageCommand, UsageErrors)
         EXPECT_FALSE(o.err.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(png));
+    EXPECT_TRUE(image({dtf, QStringLiteral("-o"), png, QStringLiteral("--lang"), QStringLiteral("english")})
+                    .err.contains(QStringLiteral("image: --lang must be ko or en")));
 }
 
 TEST(ImageCommand, AConfigurationItCannotReadIsReportedWithTheReason)

@@ -59,6 +59,50 @@ TEST(VectorImage, SvgParsesAndHoldsTheTraceAsALine)
     EXPECT_TRUE(texts.contains(QStringLiteral("Limit: -20.00"))) << texts.join('|').toStdString();
 }
 
+// The information panel's captions follow --lang, else the configuration's chart language, else Korean; the
+// SVG keeps them as text.
+TEST(VectorImage, SvgCaptionsFollowTheChartLanguage)
+{
+    QTemporaryDir dir;
+    const QString english = dir.filePath(QStringLiteral("english.ini"));
+    {
+        QFile file(english);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Config]\nchartLanguage=en\n");
+    }
+    const QString config = QStringLiteral("--config");
+    const QString lang = QStringLiteral("--lang");
+    struct Case {
+        QStringList args;
+        bool english;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{lang, QStringLiteral("en")}, true},
+        {{lang, QStringLiteral("KO")}, false},
+        {{config, english}, true},
+        {{config, english, lang, QStringLiteral("ko")}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const QString path = dir.filePath(QStringLiteral("chart.svg"));
+        ASSERT_EQ(runCommand(lumo::cli::runImage, QStringList{dtf, QStringLiteral("-o"), path} + c.args), 0);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QStringList texts;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+                texts << xml.readElementText();
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        const QString time = c.english ? QStringLiteral("Date/Time") : QString::fromUtf8("측정 시간");
+        const QString cable = c.english ? QStringLiteral("Cable model") : QString::fromUtf8("케이블 모델");
+        EXPECT_TRUE(texts.contains(time) && texts.contains(cable)) << texts.join('|').toStdString();
+        EXPECT_EQ(texts.contains(QString::fromUtf8("측정 시간")), !c.english);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Limit: -20.00"))); // the chart's other texts stay
+    }
+}
+
 TEST(VectorImage, PdfPageHasTheImageSizeAndKeepsItsText)
 {
     QTemporaryDir dir;
@@ -92,4 +136,26 @@ TEST(VectorImage, ReportOfTwoFilesHasACoverAndAPageEach)
     EXPECT_TRUE(pages[2].contains(QStringLiteral("antenna-vswr.dat")) &&
                 pages[2].contains(QStringLiteral("FAIL")));
     EXPECT_EQ(runCommand(lumo::cli::runReport, {dtf}), 1); // no -o
+}
+
+TEST(VectorImage, ReportChartsFollowTheChartLanguage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const QString lang = QStringLiteral("--lang");
+    for (const char *code : {"ko", "en"}) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(runCommand(lumo::cli::runReport,
+                             {dtf, QStringLiteral("-o"), path, lang, QString::fromLatin1(code)}),
+                  0);
+        const QString text = toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        const bool english = QByteArray(code) == "en";
+        EXPECT_EQ(text.contains(QStringLiteral("GPS position")), english) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Cable model")), english) << text.toStdString();
+        EXPECT_EQ(text.contains(QString::fromUtf8("GPS 좌표")), !english) << text.toStdString();
+    }
+    const lumo::test::CommandRun bad = lumo::test::runCommand(
+        lumo::cli::runReport, {dtf, QStringLiteral("-o"), path, lang, QStringLiteral("de")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(QString::fromUtf8(bad.err).contains(QStringLiteral("--lang must be ko or en")));
 }

@@ -206,6 +206,62 @@ TEST_F(IniFixture, ValuesOutsideTheirFieldsRangeFallBackToTheDefault)
               QStringLiteral("8421504"));
 }
 
+TEST_F(IniFixture, ChartLanguageIsReadFromConfigAndKoreanUnlessItNamesEnglish)
+{
+    using lumo::ChartLanguage;
+    struct Case {
+        const char *text;
+        ChartLanguage present; // the value before the load
+        ChartLanguage want;
+    };
+    const Case cases[] = {
+        {nullptr, ChartLanguage::Korean,
+         ChartLanguage::Korean}, // the built-in text, as a first start writes it
+        {"[Config]\nchartLanguage=en\n", ChartLanguage::Korean, ChartLanguage::English},
+        {"[config]\nCHARTLANGUAGE= EN \n", ChartLanguage::Korean, ChartLanguage::English},
+        {"[Config]\nchartLanguage=ko\n", ChartLanguage::English, ChartLanguage::Korean},
+        {"[Config]\nchartLanguage=fr\n", ChartLanguage::English, ChartLanguage::English},
+        {"[Config]\nchartLanguage=\n", ChartLanguage::Korean, ChartLanguage::Korean},
+    };
+    for (const Case &c : cases) {
+        const QString text = c.text ? QString::fromUtf8(c.text) : lumo::defaultConfigText();
+        SCOPED_TRACE(text.left(40).toStdString());
+        TRenderOption ro;
+        ro.init();
+        ro.chartLanguage = c.present;
+        ro.loadFromFile(write(text));
+        EXPECT_EQ(ro.chartLanguage, c.want);
+    }
+    // The built-in text names no language: every user starts with the Korean chart.
+    EXPECT_FALSE(lumo::defaultConfigText().contains(QStringLiteral("chartLanguage"), Qt::CaseInsensitive));
+    TRenderOption fresh;
+    fresh.chartLanguage = ChartLanguage::English;
+    fresh.init();
+    EXPECT_EQ(fresh.chartLanguage, ChartLanguage::Korean);
+}
+
+TEST_F(IniFixture, ChartLanguageIsSavedAfterTheOtherKeysAndReloads)
+{
+    for (lumo::ChartLanguage language : {lumo::ChartLanguage::English, lumo::ChartLanguage::Korean}) {
+        const QString file = write(lumo::defaultConfigText());
+        TRenderOption ro;
+        ro.loadFromFile(file);
+        ro.chartLanguage = language;
+        ASSERT_TRUE(ro.saveToFile(file));
+
+        const lumo::IniFile ini(file);
+        const QStringList keys = ini.readSection(QStringLiteral("Config"));
+        EXPECT_EQ(keys.back(), QStringLiteral("chartLanguage"));
+        EXPECT_EQ(keys.count(QStringLiteral("chartLanguage")), 1);
+        EXPECT_EQ(ini.readString(QStringLiteral("Config"), QStringLiteral("chartLanguage")),
+                  language == lumo::ChartLanguage::English ? QStringLiteral("en") : QStringLiteral("ko"));
+        TRenderOption back;
+        back.init();
+        back.loadFromFile(file);
+        EXPECT_EQ(back.chartLanguage, language);
+    }
+}
+
 TEST_F(IniFixture, SaveToAnUnwritablePlaceReportsFailure)
 {
     TRenderOption ro;
@@ -219,11 +275,14 @@ TEST(RenderOption, CopyPointsAtItsOwnTheme)
     ro.init();
     ro.themeSet = rostWhite;
     ro.current = &ro.theme[rostWhite];
+    ro.chartLanguage = lumo::ChartLanguage::English;
     TRenderOption copy = ro;
     EXPECT_EQ(copy.current, &copy.theme[rostWhite]);
+    EXPECT_EQ(copy.chartLanguage, lumo::ChartLanguage::English);
     TRenderOption assigned;
     assigned = ro;
     EXPECT_EQ(assigned.current, &assigned.theme[rostWhite]);
+    EXPECT_EQ(assigned.chartLanguage, lumo::ChartLanguage::English);
     TRenderOption unset;
     assigned = unset;
     EXPECT_EQ(assigned.current, nullptr);

@@ -12,8 +12,10 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 using lumo::rectBottom;
 using lumo::rectRight;
@@ -156,6 +158,74 @@ TEST_F(RenderTest, FrequencySweepEdgesAndPanel)
     EXPECT_EQ(lv.markers[3].valp, 100); // a quarter of 400
     EXPECT_EQ(render.items[lvriMarkerTable].str.section(QLatin1Char('\r'), 0, 0),
               QStringLiteral("Marker\tFrequency(MHz)\t△Freq(MHz)\tVSWR"));
+}
+
+// The chart language changes the information panel's captions and nothing else: the values, the other texts
+// and every item's place stay as the Korean chart has them.
+TEST_F(RenderTest, ChartLanguageDrawsThePanelCaptionsInEnglish)
+{
+    struct Caption {
+        TLVRenderItem item;
+        const char *korean;
+        const char *english;
+    };
+    // Both kinds of sweep: time, position, instrument, serial number and frequency; then distance, points and
+    // the cable, or span and points.
+    const Caption distanceCaptions[] = {
+        {lvriTime, "측정 시간", "Date/Time"},
+        {lvriGps, "GPS 좌표", "GPS position"},
+        {lvriDev, "측정 장비", "Instrument"},
+        {lvriSerial, "시리얼 번호", "Serial No."},
+        {lvriFreq, "측정 주파수(MHz)", "Frequency(MHz)"},
+        {lvriDistance_Span, "측정거리(m)", "Distance(m)"},
+        {lvriPoint, "Point", "Point"},
+        {lvriCable, "케이블 모델", "Cable model"},
+        {lvriSpeed, "전파 속도", "Velocity"},
+        {lvriCableLoss, "케이블 손실", "Cable loss"},
+    };
+    const Caption frequencyCaptions[] = {
+        {lvriTime, "측정 시간", "Date/Time"},
+        {lvriGps, "GPS 좌표", "GPS position"},
+        {lvriDev, "측정 장비", "Instrument"},
+        {lvriSerial, "시리얼 번호", "Serial No."},
+        {lvriFreq, "측정 주파수(MHz)", "Frequency(MHz)"},
+        {lvriDistance_Span, "Span(MHz)", "Span(MHz)"},
+        {lvriPoint, "Point", "Point"},
+    };
+    struct Sweep {
+        int dtfType;
+        std::span<const Caption> captions;
+    };
+    for (const Sweep &sweep : {Sweep{0, distanceCaptions}, Sweep{1, frequencyCaptions}}) {
+        SCOPED_TRACE(sweep.dtfType);
+        SweepSpec spec;
+        spec.dtfType = sweep.dtfType;
+        TLVFile lv = makeMeasurement(spec);
+        setMarker(lv, 1, 0, sweep.dtfType == 1 ? 900.0f : 50.0f);
+        st.init();
+
+        ro.chartLanguage = lumo::ChartLanguage::Korean;
+        draw(lv);
+        const TLVRenderDataAr korean = render.items;
+        ro.chartLanguage = lumo::ChartLanguage::English;
+        draw(lv);
+        const TLVRenderDataAr english = render.items;
+
+        for (const Caption &c : sweep.captions) {
+            SCOPED_TRACE(c.english);
+            const QString value = korean[c.item].str.section(QStringLiteral(": "), 1);
+            ASSERT_FALSE(korean[c.item].str.isEmpty());
+            EXPECT_EQ(korean[c.item].str, QString::fromUtf8(c.korean) + QStringLiteral(": ") + value);
+            EXPECT_EQ(english[c.item].str, QString::fromUtf8(c.english) + QStringLiteral(": ") + value);
+        }
+        for (int item = 0; item < lvriCount; ++item) {
+            const bool caption = std::any_of(sweep.captions.begin(), sweep.captions.end(),
+                                             [item](const Caption &c) { return c.item == item; });
+            if (!caption) {
+                EXPECT_EQ(english[item].str, korean[item].str) << item;
+            }
+        }
+    }
 }
 
 TEST_F(RenderTest, UnknownDrawTypeLeavesCanvasAndItemsEmpty)

@@ -294,6 +294,28 @@ TEST_F(SettingsDialogTest, OkWritesTheEditsOfEitherDialog)
           {"Config", "titleRate", "0.150000005960464"},
           {"Config", "scalemargin", "0.25"},
           {"Config", "markerType", "2"}}},
+        {"English chart captions",
+         {},
+         true,
+         [](ThemeSettingsDialog *d) {
+             EXPECT_EQ(child<QComboBox>(d, "cbChartLanguage")->currentText(), QStringLiteral("Korean"));
+             child<QComboBox>(d, "cbChartLanguage")->setCurrentIndex(1);
+         },
+         {{"Config", "chartLanguage", "en"}, {"Config", "theme", "0"}}},
+        {"a kept English is shown and stays through other edits",
+         {"chartLanguage=en"},
+         true,
+         [](ThemeSettingsDialog *d) {
+             EXPECT_EQ(child<QComboBox>(d, "cbChartLanguage")->currentText(), QStringLiteral("English"));
+             d->cbTheme->setCurrentIndex(1);
+             pickColor(child<QWidget>(d, "cpBack"), 5);
+         },
+         {{"Config", "chartLanguage", "en"}, {"Config_White", "background", background}}},
+        {"Korean again",
+         {"chartLanguage=en"},
+         true,
+         [](ThemeSettingsDialog *d) { child<QComboBox>(d, "cbChartLanguage")->setCurrentIndex(0); },
+         {{"Config", "chartLanguage", "ko"}}},
         {"a ratio the edit shows rounded keeps its precision",
          {"legendRate=0.123456"},
          true,
@@ -397,6 +419,22 @@ TEST_F(SettingsDialogTest, ChosenThemeIsInUseForEveryChartWindow)
     for (TfPelochildFrm *chart : {a, b}) {
         const QImage image = chart->getChartBitmap(400, 300, 1);
         EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
+    }
+}
+
+TEST_F(SettingsDialogTest, ChosenChartLanguageDrawsEveryChartWindowsCaptions)
+{
+    start();
+    TfPelochildFrm *a = open("a.dat");
+    TfPelochildFrm *b = open("b.dat");
+    ASSERT_TRUE(a && b);
+    for (const auto &[index, caption] : {std::pair{1, "Date/Time: "}, std::pair{0, "측정 시간: "}}) {
+        ASSERT_TRUE(fullDialog([index](TfPelosettingFrm *d) { d->cbChartLanguage->setCurrentIndex(index); }));
+        for (TfPelochildFrm *chart : {a, b}) {
+            chart->getChartBitmap(850, 400, 1);
+            EXPECT_TRUE(chart->flvRender->items[lvriTime].str.startsWith(QString::fromUtf8(caption)))
+                << chart->flvRender->items[lvriTime].str.toStdString();
+        }
     }
 }
 

@@ -1,0 +1,27 @@
+#include "cli/ChartLanguageOption.h"
+
+namespace lumo::cli {
+
+ChartLanguageOption::ChartLanguageOption(const QString &defaultText)
+    : option(QStringLiteral("lang"),
+             QStringLiteral("Language of the chart's captions: ko (Korean) or en (English) (default: %1).")
+                 .arg(defaultText),
+             QStringLiteral("ko|en"))
+{
+}
+
+QString ChartLanguageOption::usageProblem(const QCommandLineParser &parser) const
+{
+    if (parser.isSet(option) && !chartLanguageFromCode(parser.value(option)))
+        return QStringLiteral("--lang must be ko or en");
+    return {};
+}
+
+std::optional<ChartLanguage> ChartLanguageOption::language(const QCommandLineParser &parser) const
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return chartLanguageFromCode(parser.value(option));
+}
+
+} // namespace lumo::cli
