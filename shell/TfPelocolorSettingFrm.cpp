@@ -82,7 +82,7 @@ TfPelocolorSettingFrm::TfPelocolorSettingFrm(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages, 1);
-    layout->addWidget(okCancelButtons(this));
+    layout->addLayout(chartLanguageAndButtons());
     fitToDesignSize();
 }
 

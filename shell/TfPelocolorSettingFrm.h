@@ -1,7 +1,7 @@
 #pragma once
 // The colour and shortcut dialog ("Setting"): on the page "Color" the main colours, the marker style and
 // the trace line style of a theme and its factory values; on the page "Shortcut" the keyboard shortcut of
-// every action of the main window.
+// every action of the main window; below both pages, the language of the chart's captions.
 #include "shell/FactoryOptions.h"
 #include "shell/ThemeSettingsDialog.h"
 

@@ -3,7 +3,6 @@
 #include "chart/DialogPlacement.h"
 #include "controls/TrFloatSpinEdit.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -110,21 +109,9 @@ TfPelosettingFrm::TfPelosettingFrm(QWidget *parent)
     columns->addLayout(left);
     columns->addSpacing(kColumnGap);
     columns->addLayout(right);
-    // The language of the chart's captions stands beside the buttons, in the room the columns leave there.
-    // The items stand in the order of ChartLanguage.
-    cbChartLanguage = new QComboBox(this);
-    cbChartLanguage->setObjectName(QStringLiteral("cbChartLanguage"));
-    cbChartLanguage->addItems({tr("Korean"), tr("English")});
-    connect(cbChartLanguage, &QComboBox::currentIndexChanged, this, &TfPelosettingFrm::cpMarker1Change);
-    auto *footer = new QHBoxLayout;
-    footer->addWidget(new QLabel(tr("Chart language"), this));
-    footer->addWidget(cbChartLanguage);
-    footer->addStretch(1);
-    footer->addWidget(okCancelButtons(this));
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
-    layout->addLayout(footer);
+    layout->addLayout(chartLanguageAndButtons());
     fitToDesignSize();
 }
 
@@ -132,7 +119,6 @@ void TfPelosettingFrm::loadExtra()
 {
     seAutoScaleMargin->setValue(ro.scalemargin);
     m_marginShown = seAutoScaleMargin->Value();
-    cbChartLanguage->setCurrentIndex(ro.chartLanguage == ChartLanguage::English ? 1 : 0);
 }
 
 void TfPelosettingFrm::storeExtra()
@@ -141,5 +127,4 @@ void TfPelosettingFrm::storeExtra()
     const double shown = seAutoScaleMargin->Value();
     if (shown != m_marginShown)
         ro.scalemargin = shown;
-    ro.chartLanguage = cbChartLanguage->currentIndex() == 1 ? ChartLanguage::English : ChartLanguage::Korean;
 }

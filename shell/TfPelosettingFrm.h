@@ -1,9 +1,9 @@
 #pragma once
 // The full settings dialog ("Settings"): every colour, text size and layout ratio of a theme, the theme in
-// use, the autoscale margin and the language of the chart's captions.
+// use, the autoscale margin and the language of the chart's captions (beside the buttons, as in the colour
+// settings dialog).
 #include "shell/ThemeSettingsDialog.h"
 
-class QComboBox;
 class TrFloatSpinEdit;
 
 class TfPelosettingFrm : public lumo::ThemeSettingsDialog {
@@ -20,8 +20,6 @@ public:
     static QList<lumo::ThemeRow> rightRows();
 
     TrFloatSpinEdit *seAutoScaleMargin = nullptr;
-    // "Korean", "English": the language of the chart's captions.
-    QComboBox *cbChartLanguage = nullptr;
 
 protected:
     void loadExtra() override;

@@ -1,10 +1,13 @@
 #include "shell/ThemeSettingsDialog.h"
 
+#include "chart/DialogPlacement.h"
 #include "controls/WindowButtons.h"
 #include "platform/DpiServices.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -20,6 +23,11 @@ ThemeSettingsDialog::ThemeSettingsDialog(QWidget *parent, QSize clientSize)
     connect(cbTheme, &QComboBox::currentIndexChanged, this, &ThemeSettingsDialog::cbThemeChange);
     m_binding = new ThemeBinding(this);
     connect(m_binding, &ThemeBinding::edited, this, &ThemeSettingsDialog::controlEdited);
+    // The items stand in the order of ChartLanguage.
+    cbChartLanguage = new QComboBox(this);
+    cbChartLanguage->setObjectName(QStringLiteral("cbChartLanguage"));
+    cbChartLanguage->addItems({tr("Korean"), tr("English")});
+    connect(cbChartLanguage, &QComboBox::currentIndexChanged, this, &ThemeSettingsDialog::cpMarker1Change);
 }
 
 QSize ThemeSettingsDialog::designSize(int ppi) const
@@ -55,6 +63,16 @@ int ThemeSettingsDialog::selectedTheme() const
     return cbTheme->currentIndex() == rostWhite ? rostWhite : rostBlack;
 }
 
+QLayout *ThemeSettingsDialog::chartLanguageAndButtons()
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(tr("Chart language"), this));
+    row->addWidget(cbChartLanguage);
+    row->addStretch(1);
+    row->addWidget(okCancelButtons(this));
+    return row;
+}
+
 void ThemeSettingsDialog::setOpt(const TRenderOption &options)
 {
     {
@@ -81,6 +99,7 @@ void ThemeSettingsDialog::loadPage()
     fresh.init();
     m_binding->setDefaultColors(fresh.theme[shown]);
     m_binding->load(ro.theme[shown]);
+    cbChartLanguage->setCurrentIndex(ro.chartLanguage == ChartLanguage::English ? 1 : 0);
     loadExtra();
     bSet = false;
 }
@@ -91,6 +110,7 @@ void ThemeSettingsDialog::storePage()
         return;
     ro.themeSet = static_cast<TRenderOptionType>(selectedTheme());
     m_binding->store(ro.theme[std::size_t(selectedTheme())]);
+    ro.chartLanguage = cbChartLanguage->currentIndex() == 1 ? ChartLanguage::English : ChartLanguage::Korean;
     storeExtra();
 }
 

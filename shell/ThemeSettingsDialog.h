@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QLayout;
 
 namespace lumo {
 
@@ -29,6 +30,8 @@ public:
     ThemeBinding *binding() const { return m_binding; }
     // The theme selector: "Black", "White".
     QComboBox *cbTheme = nullptr;
+    // "Korean", "English": the language of the chart's captions, for both themes.
+    QComboBox *cbChartLanguage = nullptr;
 
     // The client size the dialog was designed for, at the dialog's present pixels-per-inch; larger when the
     // contents cannot fit in it (a bigger font).
@@ -45,6 +48,8 @@ protected:
     void fitToDesignSize(int ppi = 96);
     // Adds the "Theme" row to grid at row; the selector spans columns columns.
     void addThemeRow(QGridLayout *grid, int row, int columns);
+    // The dialog's last row: "Chart language" and its selector on the left, OK and Cancel on the right.
+    QLayout *chartLanguageAndButtons();
     // Fills the controls from the selected theme of the copy; a colour palette's "Default" is then the colour
     // a fresh theme of that kind has.
     void loadPage();

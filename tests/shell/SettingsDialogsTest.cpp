@@ -311,6 +311,11 @@ TEST_F(SettingsDialogTest, OkWritesTheEditsOfEitherDialog)
              pickColor(child<QWidget>(d, "cpBack"), 5);
          },
          {{"Config", "chartLanguage", "en"}, {"Config_White", "background", background}}},
+        {"English chart captions from the colour dialog",
+         {},
+         false,
+         [](ThemeSettingsDialog *d) { d->cbChartLanguage->setCurrentIndex(1); },
+         {{"Config", "chartLanguage", "en"}}},
         {"Korean again",
          {"chartLanguage=en"},
          true,
@@ -428,8 +433,12 @@ TEST_F(SettingsDialogTest, ChosenChartLanguageDrawsEveryChartWindowsCaptions)
     TfPelochildFrm *a = open("a.dat");
     TfPelochildFrm *b = open("b.dat");
     ASSERT_TRUE(a && b);
+    // English from the colour dialog (the ribbon's), Korean again from the full one.
     for (const auto &[index, caption] : {std::pair{1, "Date/Time: "}, std::pair{0, "측정 시간: "}}) {
-        ASSERT_TRUE(fullDialog([index](TfPelosettingFrm *d) { d->cbChartLanguage->setCurrentIndex(index); }));
+        const auto choose = [index = index](ThemeSettingsDialog *d) {
+            d->cbChartLanguage->setCurrentIndex(index);
+        };
+        ASSERT_TRUE(index == 1 ? colorDialog(choose) : fullDialog(choose));
         for (TfPelochildFrm *chart : {a, b}) {
             chart->getChartBitmap(850, 400, 1);
             EXPECT_TRUE(chart->flvRender->items[lvriTime].str.startsWith(QString::fromUtf8(caption)))
