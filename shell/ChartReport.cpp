@@ -3,6 +3,7 @@
 #include "chart/TfPelochildFrm.h"
 #include "measurement/TLVFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -28,10 +29,11 @@ std::vector<ReportEntry> chartReportEntries(const QList<QWidget *> &windows)
 ReportOutcome writeReportWithProgress(QWidget *parent, const QString &path,
                                       const std::vector<ReportEntry> &entries, const ReportOptions &options)
 {
-    QProgressDialog dialog(QStringLiteral("Writing the report\u2026"), QStringLiteral("Cancel"), 0,
-                           int(entries.size()) * 2, parent);
+    QProgressDialog dialog(QCoreApplication::translate("ChartReport", "Writing the report…"),
+                           QCoreApplication::translate("ChartReport", "Cancel"), 0, int(entries.size()) * 2,
+                           parent);
     dialog.setObjectName(QStringLiteral("ReportProgress"));
-    dialog.setWindowTitle(QStringLiteral("Report"));
+    dialog.setWindowTitle(QCoreApplication::translate("ChartReport", "Report"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);
@@ -42,8 +44,9 @@ ReportOutcome writeReportWithProgress(QWidget *parent, const QString &path,
         const int files = std::max(1, total / 2);
         const bool drawing = done > files;
         dialog.setMaximum(total);
-        dialog.setLabelText(QStringLiteral("%1 %2 of %3: %4")
-                                .arg(drawing ? QStringLiteral("Drawing") : QStringLiteral("Reading"))
+        dialog.setLabelText(QCoreApplication::translate("ChartReport", "%1 %2 of %3: %4")
+                                .arg(drawing ? QCoreApplication::translate("ChartReport", "Drawing")
+                                             : QCoreApplication::translate("ChartReport", "Reading"))
                                 .arg(drawing ? done - files : done)
                                 .arg(files)
                                 .arg(QFileInfo(name).fileName()));

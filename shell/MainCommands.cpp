@@ -628,15 +628,14 @@ void MainCommands::mnuSavecsvfileClick(QObject *Sender)
     }
     SaveRequest request;
     if (Sender == m_saveMenu.mnuSavefile) {
-        request = {fileName, QStringLiteral("Data Files|*.dat"), QString(), QString()};
+        request = {fileName, tr("Data Files|*.dat"), QString(), QString()};
     } else if (Sender == m_saveMenu.mnuSaveimagefile) {
         request = {withSuffix(fileName, QStringLiteral(".png")),
-                   QStringLiteral("PNG Files|*.png|JPG Files|*.jpg|SVG Files|*.svg|PDF Files|*.pdf|All "
-                                  "Files|*.jpg;*.png;*.svg;*.pdf"),
+                   tr("PNG Files|*.png|JPG Files|*.jpg|SVG Files|*.svg|PDF Files|*.pdf|All "
+                      "Files|*.jpg;*.png;*.svg;*.pdf"),
                    QString(), QString()};
     } else if (Sender == m_saveMenu.mnuSavecsvfile) {
-        request = {withSuffix(fileName, QStringLiteral(".csv")), QStringLiteral("CSV Files|*.csv"), QString(),
-                   QString()};
+        request = {withSuffix(fileName, QStringLiteral(".csv")), tr("CSV Files|*.csv"), QString(), QString()};
     } else {
         return;
     }
@@ -663,7 +662,7 @@ void MainCommands::rcReportClick()
     if (entries.empty())
         return;
     const std::optional<QString> path = runSaveDialog(
-        {QStringLiteral("report.pdf"), QStringLiteral("PDF Files|*.pdf"), QStringLiteral("pdf"), QString()});
+        {QStringLiteral("report.pdf"), tr("PDF Files|*.pdf"), QStringLiteral("pdf"), QString()});
     if (!path)
         return;
     ReportOptions options;
@@ -671,8 +670,8 @@ void MainCommands::rcReportClick()
     options.pageSize = localPageSize();
     const ReportOutcome outcome = writeReportWithProgress(m_main, *path, entries, options);
     if (!outcome.ok && !outcome.cancelled)
-        m_main->showError(ErrorMessage{QStringLiteral("The report could not be written."),
-                                       fileAndReason(*path, outcome.error)});
+        m_main->showError(
+            ErrorMessage{tr("The report could not be written."), fileAndReason(*path, outcome.error)});
 }
 
 void MainCommands::actCopyExecute()

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace lumo {
@@ -33,11 +34,11 @@ SaveMenu createSaveMenu(QWidget *owner)
     SaveMenu m;
     m.pmSave = new QMenu(owner);
     m.pmSave->setObjectName(QStringLiteral("pmSave"));
-    m.mnuSavefile = m.pmSave->addAction(QStringLiteral("Save &data file"));
+    m.mnuSavefile = m.pmSave->addAction(QCoreApplication::translate("MainMenus", "Save &data file"));
     m.mnuSavefile->setObjectName(QStringLiteral("mnuSavefile"));
-    m.mnuSaveimagefile = m.pmSave->addAction(QStringLiteral("Save &image file"));
+    m.mnuSaveimagefile = m.pmSave->addAction(QCoreApplication::translate("MainMenus", "Save &image file"));
     m.mnuSaveimagefile->setObjectName(QStringLiteral("mnuSaveimagefile"));
-    m.mnuSavecsvfile = m.pmSave->addAction(QStringLiteral("Save &CSV file"));
+    m.mnuSavecsvfile = m.pmSave->addAction(QCoreApplication::translate("MainMenus", "Save &CSV file"));
     m.mnuSavecsvfile->setObjectName(QStringLiteral("mnuSavecsvfile"));
     return m;
 }
@@ -47,11 +48,11 @@ MarkerMenu createMarkerMenu(QWidget *owner, const ActionTable &actions)
     MarkerMenu m;
     m.pmMarker = new QMenu(owner);
     m.pmMarker->setObjectName(QStringLiteral("pmMarker"));
-    m.mnuMarkerNormal = itemFor(m.pmMarker, QStringLiteral("Normal"), QKeySequence(Qt::Key_N),
-                                actions.action(u"acMarkerNormal"));
+    m.mnuMarkerNormal = itemFor(m.pmMarker, QCoreApplication::translate("MainMenus", "Normal"),
+                                QKeySequence(Qt::Key_N), actions.action(u"acMarkerNormal"));
     m.mnuMarkerNormal->setObjectName(QStringLiteral("mnuMarkerNormal"));
 
-    m.deltaMenu = new QMenu(QStringLiteral("Delta"), m.pmMarker);
+    m.deltaMenu = new QMenu(QCoreApplication::translate("MainMenus", "Delta"), m.pmMarker);
     m.deltaMenu->setObjectName(QStringLiteral("mnuMarkerDeltaMenu"));
     m.mnuMarkerDelta = m.pmMarker->addMenu(m.deltaMenu);
     m.mnuMarkerDelta->setObjectName(QStringLiteral("mnuMarkerDelta"));
@@ -69,8 +70,8 @@ MarkerMenu createMarkerMenu(QWidget *owner, const ActionTable &actions)
         m.deltaItems[std::size_t(i - 1)] = item;
     }
 
-    m.mnuMarkerOff =
-        itemFor(m.pmMarker, QStringLiteral("Off"), QKeySequence(Qt::Key_O), actions.action(u"acMarkerOff"));
+    m.mnuMarkerOff = itemFor(m.pmMarker, QCoreApplication::translate("MainMenus", "Off"),
+                             QKeySequence(Qt::Key_O), actions.action(u"acMarkerOff"));
     m.mnuMarkerOff->setObjectName(QStringLiteral("mnuMarkerOff"));
     return m;
 }

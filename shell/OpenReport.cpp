@@ -1,5 +1,6 @@
 #include "shell/OpenReport.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace lumo {
@@ -11,9 +12,11 @@ std::optional<ErrorMessage> openReport(const OpenOutcome &outcome)
     const qsizetype count = outcome.failures.size();
     ErrorMessage message;
     if (count == 1 && outcome.dropped == 0)
-        message.text = QStringLiteral("Invaild file..") + outcome.failures.front().path;
+        message.text =
+            QCoreApplication::translate("OpenReport", "Invaild file..") + outcome.failures.front().path;
     else
-        message.text = QStringLiteral("%1 files could not be opened.").arg(count + outcome.dropped);
+        message.text = QCoreApplication::translate("OpenReport", "%1 files could not be opened.")
+                           .arg(count + outcome.dropped);
     QStringList lines;
     for (qsizetype i = 0; i < count && i < maxListedFailures; ++i)
         lines << fileAndReason(outcome.failures[i].path, outcome.failures[i].reason);

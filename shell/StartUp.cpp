@@ -16,6 +16,7 @@
 #include "shell/ViewerCommandLine.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -67,8 +68,9 @@ Start handOver(SingleInstance &instance, const QStringList &files, QString &whyA
 // block the window).
 void tellWhyAlone(TfPeloViewerMainFrm &window, const QString &reason, bool withFiles)
 {
-    const QString text = withFiles ? QStringLiteral("The files open in a window of their own.")
-                                   : QStringLiteral("Lumo Viewer runs in a window of its own.");
+    const QString text =
+        withFiles ? QCoreApplication::translate("StartUp", "The files open in a window of their own.")
+                  : QCoreApplication::translate("StartUp", "Lumo Viewer runs in a window of its own.");
     std::fprintf(stderr, "lumo-viewer: %s. %s\n", qUtf8Printable(reason), qUtf8Printable(text));
     auto *box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), text, QMessageBox::Ok, &window);
     if (!reason.isEmpty())

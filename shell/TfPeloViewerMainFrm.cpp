@@ -75,7 +75,7 @@ TfPeloViewerMainFrm::TfPeloViewerMainFrm(const lumo::ShellPaths &paths, QWidget 
     : QMainWindow(parent), m_paths(paths)
 {
     setObjectName(QStringLiteral("fPeloViewerMainFrm"));
-    setWindowTitle(QStringLiteral("Lumo Viewer"));
+    setWindowTitle(tr("Lumo Viewer"));
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(11);
     setFont(font);
@@ -226,10 +226,10 @@ void TfPeloViewerMainFrm::buildMenus()
 
     mnuWindowsPopup = new QMenu(this);
     mnuWindowsPopup->setObjectName(QStringLiteral("mnuWindowsPopup"));
-    mnuClose = new QAction(QStringLiteral("C&lose"), mnuWindowsPopup);
+    mnuClose = new QAction(tr("C&lose"), mnuWindowsPopup);
     mnuClose->setObjectName(QStringLiteral("mnuClose"));
     mnuClose->setData(3);
-    mnuCloseAll2 = new QAction(QStringLiteral("Close All"), mnuWindowsPopup);
+    mnuCloseAll2 = new QAction(tr("Close All"), mnuWindowsPopup);
     mnuCloseAll2->setObjectName(QStringLiteral("mnuCloseAll2"));
     mnuCloseAll2->setData(4);
     if (QAction *close = acMenu->action(u"WindowClose1"))

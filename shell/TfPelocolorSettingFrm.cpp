@@ -50,23 +50,23 @@ QList<ThemeRow> TfPelocolorSettingFrm::colorRows()
 {
     // Two settings a line (the second one from column 3 on, after the gap column), then the colour strips.
     QList<ThemeRow> rows{
-        {QStringLiteral("Marker Type"), {markerTypeControl()}, false, kSecondColumn},
-        {QStringLiteral("Background"), {colorControl("cpBack", themeField<&T::background>())}},
+        {tr("Marker Type"), {markerTypeControl()}, false, kSecondColumn},
+        {tr("Background"), {colorControl("cpBack", themeField<&T::background>())}},
         // Trace style 1 to 3; a stored value outside them shows no selection and is kept.
-        {QStringLiteral("Line Style"),
+        {tr("Line Style"),
          {choiceControl("cbLineWidth", themeField<&T::chartLineWidth>(),
-                        {QStringLiteral("Thin"), QStringLiteral("Medium"), QStringLiteral("Thick")}, 1)},
+                        {tr("Thin"), tr("Medium"), tr("Thick")}, 1)},
          false,
          kSecondColumn},
-        {QStringLiteral("Chart series"), {colorControl("cpChartSeires", themeField<&T::chartSeires>())}},
-        {QStringLiteral("Limit"),
+        {tr("Chart series"), {colorControl("cpChartSeires", themeField<&T::chartSeires>())}},
+        {tr("Limit"),
          {colorControl("cpLimit", themeField<&T::limit, &TRenderText::color>())},
          false,
          kSecondColumn},
     };
-    rows << markerColorRows(QStringLiteral("Marker"));
+    rows << markerColorRows(tr("Marker"));
     // The colours of the sweeps a chart is compared with.
-    rows << colorArrayRows<&T::overlay>(QStringLiteral("Compare"), QStringLiteral("cpOverlay"), 4);
+    rows << colorArrayRows<&T::overlay>(tr("Compare"), QStringLiteral("cpOverlay"), 4);
     return rows;
 }
 
@@ -74,11 +74,11 @@ TfPelocolorSettingFrm::TfPelocolorSettingFrm(QWidget *parent)
     : ThemeSettingsDialog(parent, QSize(kClientWidth, kClientHeight))
 {
     setObjectName(QStringLiteral("fPelocolorSettingFrm"));
-    setWindowTitle(QStringLiteral("Setting"));
+    setWindowTitle(tr("Setting"));
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("PageControl1"));
-    pages->addTab(buildColorPage(), QStringLiteral("Color"));
-    pages->addTab(buildShortcutPage(), QStringLiteral("Shortcut"));
+    pages->addTab(buildColorPage(), tr("Color"));
+    pages->addTab(buildShortcutPage(), tr("Shortcut"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages, 1);
@@ -94,7 +94,7 @@ QWidget *TfPelocolorSettingFrm::buildColorPage()
     addThemeRow(grid, 0, 1);
     m_binding->addRows(grid, 0, colorRows());
     grid->setColumnMinimumWidth(kSecondColumn - 1, kPairGap);
-    btnDefault = new QPushButton(QStringLiteral("Default"), page);
+    btnDefault = new QPushButton(tr("Default"), page);
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
     btnDefault->setAutoDefault(false);
     connect(btnDefault, &QPushButton::clicked, this, &TfPelocolorSettingFrm::btnDefaultClick);
@@ -126,7 +126,7 @@ QWidget *TfPelocolorSettingFrm::buildShortcutPage()
     lblHotkeyNote->setWordWrap(true);
 
     auto *side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("Hotkey"), page));
+    side->addWidget(new QLabel(tr("Hotkey"), page));
     side->addWidget(HotKey1);
     side->addWidget(lblHotkeyNote);
     side->addStretch(1);
@@ -189,7 +189,7 @@ void TfPelocolorSettingFrm::HotKey1Change()
         lblHotkeyNote->clear();
         return;
     }
-    lblHotkeyNote->setText(QStringLiteral("%1 was the shortcut of \"%2\"; \"%2\" now has none.")
+    lblHotkeyNote->setText(tr("%1 was the shortcut of \"%2\"; \"%2\" now has none.")
                                .arg(keyText(code), losers.join(QStringLiteral("\", \""))));
 }
 

@@ -30,51 +30,54 @@ TfPelosettingFrm *TfPelosettingFrm::instance()
 QList<ThemeRow> TfPelosettingFrm::leftRows()
 {
     QList<ThemeRow> rows{
-        {QStringLiteral("title"),
+        {tr("title"),
          {colorControl("cpTitle", themeField<&T::title, &Text::color>()),
           sizeControl("seTitle", themeField<&T::title, &Text::size>()),
-          ratioControl("seTitleRate", themeField<&T::titleRate>(), "(height 1.5~)")}},
-        {QStringLiteral("subtitle"),
+          ratioControl("seTitleRate", themeField<&T::titleRate>(),
+                       QT_TRANSLATE_NOOP("lumo::ThemeBinding", "(height 1.5~)"))}},
+        {tr("subtitle"),
          {colorControl("cpSubtitle", themeField<&T::titleSub, &Text::color>()),
           sizeControl("seSubtitle", themeField<&T::titleSub, &Text::size>())}},
-        {QStringLiteral("information title"),
+        {tr("information title"),
          {colorControl("cpLegendTitle", themeField<&T::legendTitle, &Text::color>()),
           sizeControl("seLegendTitle", themeField<&T::legendTitle, &Text::size>()),
-          ratioControl("seInfoRate", themeField<&T::legendRate>(), "(height 3~4)")}},
-        {QStringLiteral("information value"),
+          ratioControl("seInfoRate", themeField<&T::legendRate>(),
+                       QT_TRANSLATE_NOOP("lumo::ThemeBinding", "(height 3~4)"))}},
+        {tr("information value"),
          {colorControl("cpLegendval", themeField<&T::legendValue, &Text::color>()),
           sizeControl("seLegendval", themeField<&T::legendValue, &Text::size>())}},
-        {QStringLiteral("marker table boundary"),
-         {colorControl("cpMarkerBound", themeField<&T::markerTableBound>())}},
-        {QStringLiteral("marker table title"),
+        {tr("marker table boundary"), {colorControl("cpMarkerBound", themeField<&T::markerTableBound>())}},
+        {tr("marker table title"),
          {colorControl("cpMarkerTable", themeField<&T::markerTable, &Text::color>()),
           sizeControl("seMarkerTable", themeField<&T::markerTable, &Text::size>()),
-          ratioControl("seMarkerRate", themeField<&T::markerTableRate>(), "(width 12~20)")}},
+          ratioControl("seMarkerRate", themeField<&T::markerTableRate>(),
+                       QT_TRANSLATE_NOOP("lumo::ThemeBinding", "(width 12~20)"))}},
     };
-    rows << markerColorRows(QStringLiteral("marker"));
+    rows << markerColorRows(tr("marker"));
     return rows;
 }
 
 QList<ThemeRow> TfPelosettingFrm::rightRows()
 {
     return {
-        {QStringLiteral("marker type"), {markerTypeControl()}},
-        {QStringLiteral("background"), {colorControl("cpBack", themeField<&T::background>())}},
-        {QStringLiteral("chart boundary"), {colorControl("cpChartBound", themeField<&T::chartBound>())}},
-        {QStringLiteral("chart major tick"), {colorControl("cpChartTick", themeField<&T::chartTick>())}},
-        {QStringLiteral("chart axis label"),
+        {tr("marker type"), {markerTypeControl()}},
+        {tr("background"), {colorControl("cpBack", themeField<&T::background>())}},
+        {tr("chart boundary"), {colorControl("cpChartBound", themeField<&T::chartBound>())}},
+        {tr("chart major tick"), {colorControl("cpChartTick", themeField<&T::chartTick>())}},
+        {tr("chart axis label"),
          {colorControl("cpChartAxis", themeField<&T::chartAxisLabel, &Text::color>()),
           sizeControl("seChartAxis", themeField<&T::chartAxisLabel, &Text::size>())}},
-        {QStringLiteral("chart axis title"),
+        {tr("chart axis title"),
          {colorControl("cpChartAxisTitle", themeField<&T::chartLabel, &Text::color>()),
           sizeControl("seChartAxisTitle", themeField<&T::chartLabel, &Text::size>())}},
-        {QStringLiteral("chart series"), {colorControl("cpChartSeires", themeField<&T::chartSeires>())}},
-        {QStringLiteral("limit"),
+        {tr("chart series"), {colorControl("cpChartSeires", themeField<&T::chartSeires>())}},
+        {tr("limit"),
          {colorControl("cpLimit", themeField<&T::limit, &Text::color>()),
           sizeControl("seLimit", themeField<&T::limit, &Text::size>())}},
         // Without a label: the check box stands where the labels are.
         {QString(),
-         {checkControl("cbRateUse", themeField<&T::rateUse>(), "Scale Wid/Hei"),
+         {checkControl("cbRateUse", themeField<&T::rateUse>(),
+                       QT_TRANSLATE_NOOP("lumo::ThemeBinding", "Scale Wid/Hei")),
           sizeControl("seWidth", themeField<&T::ratewidth>()),
           sizeControl("seHeight", themeField<&T::rateheight>())}},
     };
@@ -84,7 +87,7 @@ TfPelosettingFrm::TfPelosettingFrm(QWidget *parent)
     : ThemeSettingsDialog(parent, QSize(kClientWidth, kClientHeight))
 {
     setObjectName(QStringLiteral("fPelosettingFrm"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
 
     // The selector leaves the title row's hint a cell above the ratio edit.
     auto *left = new QGridLayout;
@@ -100,7 +103,7 @@ TfPelosettingFrm::TfPelosettingFrm(QWidget *parent)
     seAutoScaleMargin = new TrFloatSpinEdit(this);
     seAutoScaleMargin->setObjectName(QStringLiteral("seAutoScaleMargin"));
     seAutoScaleMargin->setIncrement(0.5);
-    right->addWidget(new QLabel(QStringLiteral("Autoscale margin"), this), next, 0);
+    right->addWidget(new QLabel(tr("Autoscale margin"), this), next, 0);
     right->addWidget(seAutoScaleMargin, next, 1, 1, 2);
     connect(seAutoScaleMargin, &QLineEdit::textChanged, this, &TfPelosettingFrm::cpMarker1Change);
     right->setRowStretch(right->rowCount(), 1);

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ constexpr double kRatioStep = 0.5;
 // The hint above a ratio edit: the label's text colour, a little smaller than the labels.
 QLabel *hintLabel(const char *text, QWidget *parent)
 {
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
+    auto *label = new QLabel(QCoreApplication::translate("lumo::ThemeBinding", text), parent);
     QFont font = label->font();
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * 0.9);
@@ -40,8 +41,10 @@ QLabel *hintLabel(const char *text, QWidget *parent)
 ThemeControl markerTypeControl()
 {
     return choiceControl("cbMarkerType", themeField<&TRenderOptionTheme::markerType>(),
-                         {QStringLiteral("Diamond"), QStringLiteral("Diamond with line"),
-                          QStringLiteral("Triangle"), QStringLiteral("Triangle with line")});
+                         {QCoreApplication::translate("lumo::ThemeBinding", "Diamond"),
+                          QCoreApplication::translate("lumo::ThemeBinding", "Diamond with line"),
+                          QCoreApplication::translate("lumo::ThemeBinding", "Triangle"),
+                          QCoreApplication::translate("lumo::ThemeBinding", "Triangle with line")});
 }
 
 QList<ThemeRow> markerColorRows(const QString &word)
@@ -80,7 +83,7 @@ QWidget *ThemeBinding::createControl(const ThemeControl &description)
         break;
     }
     case ThemeControlKind::Check: {
-        auto *check = new QCheckBox(QString::fromUtf8(description.text), m_owner);
+        auto *check = new QCheckBox(tr(description.text), m_owner);
         connect(check, &QCheckBox::clicked, this, [this, check] { emit edited(check); });
         widget = check;
         break;

@@ -19,7 +19,7 @@ ThemeSettingsDialog::ThemeSettingsDialog(QWidget *parent, QSize clientSize)
     lumo::keepCloseButtonOnly(this);
     cbTheme = new QComboBox(this);
     cbTheme->setObjectName(QStringLiteral("cbTheme"));
-    cbTheme->addItems({QStringLiteral("Black"), QStringLiteral("White")});
+    cbTheme->addItems({tr("Black"), tr("White")});
     connect(cbTheme, &QComboBox::currentIndexChanged, this, &ThemeSettingsDialog::cbThemeChange);
     m_binding = new ThemeBinding(this);
     connect(m_binding, &ThemeBinding::edited, this, &ThemeSettingsDialog::controlEdited);
@@ -54,7 +54,7 @@ void ThemeSettingsDialog::changeScale(int newDpi, int /*oldDpi*/)
 
 void ThemeSettingsDialog::addThemeRow(QGridLayout *grid, int row, int columns)
 {
-    grid->addWidget(new QLabel(QStringLiteral("Theme"), this), row, 0);
+    grid->addWidget(new QLabel(tr("Theme"), this), row, 0);
     grid->addWidget(cbTheme, row, 1, 1, columns);
 }
 

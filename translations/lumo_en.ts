@@ -2,6 +2,82 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ChartReport</name>
+    <message>
+        <source>Writing the report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainMenus</name>
+    <message>
+        <source>Save &amp;data file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;CSV file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenReport</name>
+    <message>
+        <source>Invaild file..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>The files open in a window of their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumo Viewer runs in a window of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLVRender</name>
     <message>
         <source>측정 시간</source>
@@ -49,6 +125,159 @@
     </message>
 </context>
 <context>
+    <name>TfPeloViewerMainFrm</name>
+    <message>
+        <source>Lumo Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfPelocolorSettingFrm</name>
+    <message>
+        <source>Marker Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was the shortcut of &quot;%2&quot;; &quot;%2&quot; now has none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfPelosettingFrm</name>
+    <message>
+        <source>title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>subtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>information title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>information value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marker table boundary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marker table title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marker type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart boundary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart major tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart axis label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart axis title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoscale margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ViewerCommandLine</name>
     <message>
         <source>Viewer for the sweep files of a cable-and-antenna analyzer. A later start hands its files to the window that is already open.</source>
@@ -60,6 +289,91 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumo::MainCommands</name>
+    <message>
+        <source>Data Files|*.dat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Files|*.png|JPG Files|*.jpg|SVG Files|*.svg|PDF Files|*.pdf|All Files|*.jpg;*.png;*.svg;*.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files|*.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files|*.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ThemeBinding</name>
+    <message>
+        <source>(height 1.5~)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(height 3~4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(width 12~20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Wid/Hei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diamond with line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle with line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ThemeSettingsDialog</name>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart language</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
