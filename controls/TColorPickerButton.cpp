@@ -3,6 +3,7 @@
 #include "controls/ControlColor.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -43,7 +44,8 @@ QIcon swatchIcon(std::uint32_t color, int size)
 
 std::optional<QColor> askColorDialog(const QColor &present, QWidget *parent)
 {
-    const QColor chosen = QColorDialog::getColor(present, parent, QStringLiteral("Custom"));
+    const QColor chosen =
+        QColorDialog::getColor(present, parent, QCoreApplication::translate("TColorPickerButton", "Custom"));
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -235,7 +237,7 @@ TColorPalettePopup::TColorPalettePopup(TColorPickerButton *owner) : QWidget(owne
     column->setContentsMargins(spacing, spacing, spacing, spacing);
     column->setSpacing(spacing);
 
-    auto *defaultButton = new QPushButton(QStringLiteral("Default"), this);
+    auto *defaultButton = new QPushButton(tr("Default"), this);
     defaultButton->setObjectName(QStringLiteral("paletteDefault"));
     defaultButton->setIcon(swatchIcon(owner->DefaultColor(), 12));
     connect(defaultButton, &QPushButton::clicked, this, [this, owner] {
@@ -268,7 +270,7 @@ TColorPalettePopup::TColorPalettePopup(TColorPickerButton *owner) : QWidget(owne
     }
     column->addLayout(grid);
 
-    auto *customButton = new QPushButton(QStringLiteral("Custom"), this);
+    auto *customButton = new QPushButton(tr("Custom"), this);
     customButton->setObjectName(QStringLiteral("paletteCustom"));
     connect(customButton, &QPushButton::clicked, this, [this, owner] {
         close();

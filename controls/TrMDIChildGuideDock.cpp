@@ -183,7 +183,7 @@ void TrMDIChildGuideDock::placeDockButton()
         m_button = new QToolButton(form);
         m_button->setObjectName(QStringLiteral("guideDockButton"));
         m_button->setAutoRaise(true);
-        m_button->setToolTip(QStringLiteral("Dock"));
+        m_button->setToolTip(tr("Dock"));
         QPixmap pin(16, 16);
         pin.fill(Qt::transparent);
         QPainter p(&pin);

@@ -78,6 +78,24 @@
     </message>
 </context>
 <context>
+    <name>TColorPalettePopup</name>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TColorPickerButton</name>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLVRender</name>
     <message>
         <source>측정 시간</source>
@@ -274,6 +292,13 @@
     </message>
     <message>
         <source>Autoscale margin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrMDIChildGuideDock</name>
+    <message>
+        <source>Dock</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
