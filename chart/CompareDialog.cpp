@@ -23,23 +23,23 @@ namespace lumo {
 
 CompareDialog::CompareDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Compare with"));
+    setWindowTitle(tr("Compare with"));
     keepCloseButtonOnly(this);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        QStringLiteral("Sweeps drawn over this chart, placed by position (up to %1):").arg(maxOverlays)));
+    layout->addWidget(
+        new QLabel(tr("Sweeps drawn over this chart, placed by position (up to %1):").arg(maxOverlays)));
     m_list = new QListWidget;
     m_list->setMinimumSize(420, 110);
     layout->addWidget(m_list);
 
     auto *row = new QHBoxLayout;
-    m_addWindow = new QPushButton(QStringLiteral("Add window"));
+    m_addWindow = new QPushButton(tr("Add window"));
     m_windowMenu = new QMenu(m_addWindow);
     m_addWindow->setMenu(m_windowMenu);
     connect(m_windowMenu, &QMenu::aboutToShow, this, &CompareDialog::fillWindowMenu);
-    auto *addFiles = new QPushButton(QStringLiteral("Add file..."));
+    auto *addFiles = new QPushButton(tr("Add file..."));
     connect(addFiles, &QPushButton::clicked, this, &CompareDialog::addFilesFromDialog);
-    m_remove = new QPushButton(QStringLiteral("Remove"));
+    m_remove = new QPushButton(tr("Remove"));
     connect(m_remove, &QPushButton::clicked, this, [this] { removeAt(m_list->currentRow()); });
     row->addWidget(m_addWindow);
     row->addWidget(addFiles);
@@ -47,7 +47,7 @@ CompareDialog::CompareDialog(QWidget *parent) : QDialog(parent)
     row->addWidget(m_remove);
     layout->addLayout(row);
 
-    m_difference = new QCheckBox(QStringLiteral("Difference (this sweep minus the first one above)"));
+    m_difference = new QCheckBox(tr("Difference (this sweep minus the first one above)"));
     layout->addWidget(m_difference);
     layout->addWidget(okCancelButtons(this));
 }
@@ -83,7 +83,7 @@ void CompareDialog::setDifference(bool on)
 QString CompareDialog::add(Sweep sweep, const QString &label)
 {
     if (m_overlays.size() >= maxOverlays)
-        return QStringLiteral("A chart shows at most %1 other sweeps.").arg(maxOverlays);
+        return tr("A chart shows at most %1 other sweeps.").arg(maxOverlays);
     if (const QString refusal = comparisonRefusal(m_main, sweep); !refusal.isEmpty())
         return refusal;
     m_overlays.push_back({std::move(sweep), label});
@@ -94,7 +94,7 @@ QString CompareDialog::add(Sweep sweep, const QString &label)
 QString CompareDialog::addWindow(const TfPelochildFrm *window)
 {
     if (!window || !window->lvFile)
-        return QStringLiteral("The window has no sweep.");
+        return tr("The window has no sweep.");
     const QString name = fileNameOf(*window->lvFile);
     return add(sweepFromMeasurement(*window->lvFile), overlayLabel(name, *window->lvFile));
 }
@@ -136,7 +136,7 @@ void CompareDialog::fillWindowMenu()
             continue;
         QAction *a = m_windowMenu->addAction(QFileInfo(open.name(i)).fileName());
         connect(a, &QAction::triggered, this, [this, window = QPointer<TfPelochildFrm>(window)] {
-            tell(window ? addWindow(window) : QStringLiteral("The window was closed."));
+            tell(window ? addWindow(window) : tr("The window was closed."));
         });
     }
     if (m_windowMenu->isEmpty())
@@ -146,8 +146,8 @@ void CompareDialog::fillWindowMenu()
 void CompareDialog::addFilesFromDialog()
 {
     const QStringList paths = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Compare with"), QString(),
-        QStringLiteral("Sweeps (*.dat *.DAT *.s1p *.S1P *.s2p *.S2P *.ts *.TS);;All files (*)"));
+        this, tr("Compare with"), QString(),
+        tr("Sweeps (*.dat *.DAT *.s1p *.S1P *.s2p *.S2P *.ts *.TS);;All files (*)"));
     QStringList refusals;
     for (const QString &path : paths)
         if (const QString refusal = addFile(path); !refusal.isEmpty())
@@ -159,7 +159,7 @@ void CompareDialog::tell(const QString &refusal)
 {
     if (refusal.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Compare with"), refusal, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, tr("Compare with"), refusal, QMessageBox::Ok, this);
     keepCloseButtonOnly(&box);
     box.exec();
 }

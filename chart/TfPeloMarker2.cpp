@@ -58,7 +58,7 @@ bool isMarkerRow(int row)
 TfPeloMarker2::TfPeloMarker2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("fPeloMarker2"));
-    setWindowTitle(QStringLiteral("Marker"));
+    setWindowTitle(tr("Marker"));
     lumo::keepCloseButtonOnly(this);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(QFont(QStringLiteral("Segoe UI"), 8));
@@ -68,9 +68,9 @@ TfPeloMarker2::TfPeloMarker2(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::W
     ngMarker->setFrameShape(QFrame::NoFrame);
     ngMarker->viewport()->installEventFilter(this);
 
-    btnAllOff = new QPushButton(QStringLiteral("All off"), this);
+    btnAllOff = new QPushButton(tr("All off"), this);
     btnAllOff->setObjectName(QStringLiteral("btnAllOff"));
-    btnAllClear = new QPushButton(QStringLiteral("All clear"), this);
+    btnAllClear = new QPushButton(tr("All clear"), this);
     btnAllClear->setObjectName(QStringLiteral("btnAllClear"));
     for (QPushButton *b : {btnAllOff, btnAllClear}) {
         b->setFixedSize(75, 25);
@@ -129,12 +129,11 @@ void TfPeloMarker2::setupGrid()
     g.setGridCellRowCount(kRows + 1);
     g.setGridCellFixedRow(1);
     g.setGridCellFixedCol(0);
-    const QString headers[] = {QStringLiteral("Normal"), QStringLiteral("Delta"), QStringLiteral("Off"),
-                               QStringLiteral("Reference"), QStringLiteral("Frequency(MHz)")};
+    const QString headers[] = {tr("Normal"), tr("Delta"), tr("Off"), tr("Reference"), tr("Frequency(MHz)")};
     for (int c = 0; c < 5; ++c)
         g.setCellText(c, 0, headers[c]);
     g.mergeCell(colPeakPrev, 0, 2, 0);
-    g.setCellText(colPeakPrev, 0, QStringLiteral("Peak Marker"));
+    g.setCellText(colPeakPrev, 0, tr("Peak Marker"));
     for (int r = 0; r <= kRows; ++r)
         g.setRowHeight(r, kIconSize + 4);
     for (int r = 1; r <= kRows; ++r) {
@@ -160,7 +159,7 @@ void TfPeloMarker2::setupGrid()
         if (c < 5)
             width = std::max(width, fits(headers[c]));
         if (c == colPosition)
-            width = std::max(width, fits(QStringLiteral("Distance(m)")));
+            width = std::max(width, fits(tr("Distance(m)")));
         g.setColWidth(c, width);
     }
     g.endUpdate();
@@ -178,9 +177,9 @@ void TfPeloMarker2::showVals()
     if (m_ctrlFrm) {
         const int dtfType = m_ctrlFrm->lvFile->dataHeader.dtfType;
         if (dtfType == 0)
-            g.setCellText(colPosition, 0, QStringLiteral("Distance(m)"));
+            g.setCellText(colPosition, 0, tr("Distance(m)"));
         else if (dtfType == 1)
-            g.setCellText(colPosition, 0, QStringLiteral("Frequency(MHz)"));
+            g.setCellText(colPosition, 0, tr("Frequency(MHz)"));
     }
     for (int r = 1; r <= kRows; ++r)
         fillRow(r);

@@ -7,6 +7,7 @@
 #include "controls/TrFloatSpinEdit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -30,8 +31,8 @@ QGroupBox *traceGroup(QWidget *parent, const QString &title, TrFloatSpinEdit *re
 {
     auto *group = new QGroupBox(title, parent);
     auto *form = new QFormLayout(group);
-    form->addRow(QStringLiteral("Reference Level"), ref);
-    form->addRow(QStringLiteral("Scale"), scale);
+    form->addRow(QCoreApplication::translate("TfPeloScaleFrm", "Reference Level"), ref);
+    form->addRow(QCoreApplication::translate("TfPeloScaleFrm", "Scale"), scale);
     return group;
 }
 
@@ -44,7 +45,7 @@ TfPeloScaleFrm *TfPeloScaleFrm::instance()
 
 TfPeloScaleFrm::TfPeloScaleFrm(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Scale"));
+    setWindowTitle(tr("Scale"));
     lumo::keepCloseButtonOnly(this);
     // Reference levels may be negative (return loss); scales may not.
     seVSWRref = newSpinEdit(this, -kMaxValue, kMaxValue);
@@ -52,9 +53,9 @@ TfPeloScaleFrm::TfPeloScaleFrm(QWidget *parent) : QDialog(parent)
     seRLref = newSpinEdit(this, -kMaxValue, kMaxValue);
     seRLScale = newSpinEdit(this, 0, kMaxValue);
     seLimit = newSpinEdit(this, 0, 0);
-    cbLimit = new QCheckBox(QStringLiteral("Limit"), this);
-    cbLengendDraw = new QCheckBox(QStringLiteral("Information"), this);
-    cbMarkerDraw = new QCheckBox(QStringLiteral("Marker table"), this);
+    cbLimit = new QCheckBox(tr("Limit"), this);
+    cbLengendDraw = new QCheckBox(tr("Information"), this);
+    cbMarkerDraw = new QCheckBox(tr("Marker table"), this);
 
     QDialogButtonBox *buttons = lumo::okCancelButtons(this);
 

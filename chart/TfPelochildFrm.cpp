@@ -29,15 +29,15 @@ TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRe
     resize(782, 453);
 
     pmChart = new QMenu(this);
-    mnuCopy = pmChart->addAction(QStringLiteral("Copy"));
+    mnuCopy = pmChart->addAction(tr("Copy"));
     mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnuMarkersetting = pmChart->addAction(QStringLiteral("Marker setting"));
+    mnuMarkersetting = pmChart->addAction(tr("Marker setting"));
     mnuMarkersetting->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopyClick(mnuCopy); });
     connect(mnuMarkersetting, &QAction::triggered, this, &TfPelochildFrm::mnuMarkersettingClick);
     pmChart->addSeparator();
     mnuCompare = pmChart->addAction(QString::fromUtf8("Compare with\u2026"));
-    mnuDifference = pmChart->addAction(QStringLiteral("Difference"));
+    mnuDifference = pmChart->addAction(tr("Difference"));
     mnuDifference->setCheckable(true);
     mnuDifference->setEnabled(false);
     connect(mnuCompare, &QAction::triggered, this, &TfPelochildFrm::compareWithClick);

@@ -227,7 +227,7 @@ bool TfPelochildFrm::saveToFile(const QString &fn)
         if (reason.isEmpty())
             reason = QStringLiteral("the file could not be written");
         lumo::showErrorBox(this, window()->windowTitle(),
-                           {QStringLiteral("Save fail!"), lumo::fileAndReason(fn, reason)});
+                           {tr("Save fail!"), lumo::fileAndReason(fn, reason)});
     }
     update();
     return ok;

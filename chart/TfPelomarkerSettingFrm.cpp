@@ -18,12 +18,12 @@ TfPelomarkerSettingFrm *TfPelomarkerSettingFrm::instance()
 
 TfPelomarkerSettingFrm::TfPelomarkerSettingFrm(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Marker"));
+    setWindowTitle(tr("Marker"));
     lumo::keepCloseButtonOnly(this);
-    lblVal = new QLabel(QStringLiteral("Freq"), this);
+    lblVal = new QLabel(tr("Freq"), this);
     seVal = new TrFloatSpinEdit(this);
     seVal->setIncrement(0.5);
-    lblRef = new QLabel(QStringLiteral("Reference"), this);
+    lblRef = new QLabel(tr("Reference"), this);
     cbRef = new QComboBox(this);
 
     QDialogButtonBox *buttons = lumo::okCancelButtons(this);
@@ -39,14 +39,14 @@ void TfPelomarkerSettingFrm::setMode(const TLVFile &lvfile, const TLVDataMarker 
 {
     switch (lvfile.dataHeader.dtfType) {
     case 0:
-        lblVal->setText(QStringLiteral("Distance(m)"));
+        lblVal->setText(tr("Distance(m)"));
         seVal->setMinValue(0);
         seVal->setMaxValue(lvfile.header2.distance);
         seVal->setValue(marker.domainX);
         break;
     case 1: {
         const double start = (lvfile.header2.centerFreqinHz - lvfile.header2.spaninHz / 2) / 1000000.0;
-        lblVal->setText(QStringLiteral("Frequency(MHz)"));
+        lblVal->setText(tr("Frequency(MHz)"));
         seVal->setMinValue(start);
         seVal->setMaxValue(start + lvfile.header2.spaninHz / 1000000.0);
         seVal->setValue(marker.domainX);

@@ -41,7 +41,7 @@ TfPelotitlefrm *TfPelotitlefrm::instance()
 
 TfPelotitlefrm::TfPelotitlefrm(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Title 편집"));
+    setWindowTitle(tr("Title 편집"));
     lumo::keepCloseButtonOnly(this);
     edTitle = new QLineEdit(this);
     edSubtitle = new QLineEdit(this);
@@ -55,8 +55,8 @@ TfPelotitlefrm::TfPelotitlefrm(QWidget *parent) : QDialog(parent)
     QDialogButtonBox *buttons = lumo::okCancelButtons(this);
 
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Title"), edTitle);
-    form->addRow(QStringLiteral("Sub title"), edSubtitle);
+    form->addRow(tr("Title"), edTitle);
+    form->addRow(tr("Sub title"), edSubtitle);
     form->addRow(buttons);
     resize(241, 116);
     setSizeGripEnabled(false);

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPlacement</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainMenus</name>
     <message>
         <source>Save &amp;data file</source>
@@ -143,6 +154,72 @@
     </message>
 </context>
 <context>
+    <name>TfPeloMarker2</name>
+    <message>
+        <source>Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency(MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfPeloScaleFrm</name>
+    <message>
+        <source>Reference Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfPeloViewerMainFrm</name>
     <message>
         <source>Lumo Viewer</source>
@@ -154,6 +231,25 @@
     </message>
     <message>
         <source>Close All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfPelochildFrm</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save fail!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -221,6 +317,29 @@
     </message>
     <message>
         <source>%1 was the shortcut of &quot;%2&quot;; &quot;%2&quot; now has none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfPelomarkerSettingFrm</name>
+    <message>
+        <source>Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency(MHz)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -296,6 +415,21 @@
     </message>
 </context>
 <context>
+    <name>TfPelotitlefrm</name>
+    <message>
+        <source>Title 편집</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrMDIChildGuideDock</name>
     <message>
         <source>Dock</source>
@@ -314,6 +448,49 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumo::CompareDialog</name>
+    <message>
+        <source>Compare with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweeps drawn over this chart, placed by position (up to %1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference (this sweep minus the first one above)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A chart shows at most %1 other sweeps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window has no sweep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sweeps (*.dat *.DAT *.s1p *.S1P *.s2p *.S2P *.ts *.TS);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
