@@ -4,6 +4,7 @@
 #include "platform/LocaleFormat.h"
 #include "render/AxisLabels.h"
 #include "render/CableList.h"
+#include "render/ChartLayer.h"
 #include "render/ChartLayout.h"
 #include "render/ComparisonDrawing.h"
 #include "render/MarkerLabel.h"
@@ -116,7 +117,7 @@ void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale)
     }
     fullRect = rectLTRB(0, 0, w, h);
     fLVFile = &lv;
-    TRenderOptionTheme &t = theme();
+    const TRenderOptionTheme &t = theme();
     const double s = lumo::effectiveScale(scale, w, h, t.rateUse, t.ratewidth, t.rateheight);
 
     TRenderSetting &st = *fRenderSetting;
@@ -131,8 +132,6 @@ void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale)
 
     canvas.save();
     calcLayout(canvas, w, h, s);
-    canvas.fillRect(fullRect, qcolor(t.background));
-    canvas.setBrush(Qt::NoBrush);
 
     const TRenderScale &sc = st.scale[st.drawType];
     const bool drawBody = rectHasArea(chartData) && sc.perDiv > 0;
@@ -140,16 +139,94 @@ void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale)
     if (drawBody)
         updateStartIndex();
 
-    drawTitle(canvas, s);
-    if (st.legendDraw && rectHasArea(legendFull))
-        drawLegend(canvas, s);
-    if (drawBody) {
-        drawAxes(canvas, s);
+    drawStill(canvas, w, h, s, drawBody);
+    if (drawBody)
         drawTrace(canvas, s, scale);
-    }
     if (st.markerTableDraw && rectHasArea(markerTableFull))
         drawMarkerTable(canvas, s);
     canvas.restore();
+}
+
+// Background, title, panel, frame, grid and axis labels: the part that stays while markers, limit and trace
+// move, copied from the layer when it holds the same picture. Whatever drawTitle, drawLegend and drawAxes
+// read must be part of stillKey.
+void TLVRender::drawStill(QPainter &canvas, int w, int h, double s, bool drawBody)
+{
+    const bool layered = lumo::ChartLayer::canServe(canvas, w, h);
+    lumo::ChartLayerKey key;
+    if (layered) {
+        key = stillKey(canvas, s, drawBody);
+        if (const lumo::ChartLayerResult *kept = m_layer.find(key)) {
+            m_layer.paint(canvas);
+            for (int i = 0; i < 12; ++i) {
+                items[std::size_t(lvriTitle + i)].rect = kept->itemRects[std::size_t(i)];
+                items[std::size_t(lvriTitle + i)].str = kept->itemTexts[std::size_t(i)];
+            }
+            titleRectTitle = kept->titleRectTitle;
+            titleRectSubTitle = kept->titleRectSubTitle;
+            if (drawBody) {
+                fRenderSetting->minX = kept->minX;
+                fRenderSetting->maxX = kept->maxX;
+                fRenderSetting->minY = kept->minY;
+                fRenderSetting->maxY = kept->maxY;
+            }
+            return;
+        }
+    }
+
+    canvas.fillRect(fullRect, qcolor(theme().background));
+    canvas.setBrush(Qt::NoBrush);
+    drawTitle(canvas, s);
+    if (fRenderSetting->legendDraw && rectHasArea(legendFull))
+        drawLegend(canvas, s);
+    if (drawBody)
+        drawAxes(canvas, s);
+
+    if (layered) {
+        lumo::ChartLayerResult result;
+        for (int i = 0; i < 12; ++i) {
+            result.itemRects[std::size_t(i)] = items[std::size_t(lvriTitle + i)].rect;
+            result.itemTexts[std::size_t(i)] = items[std::size_t(lvriTitle + i)].str;
+        }
+        result.titleRectTitle = titleRectTitle;
+        result.titleRectSubTitle = titleRectSubTitle;
+        result.minX = fRenderSetting->minX;
+        result.maxX = fRenderSetting->maxX;
+        result.minY = fRenderSetting->minY;
+        result.maxY = fRenderSetting->maxY;
+        result.state = lumo::PainterState::of(canvas);
+        m_layer.offer(key, canvas, result);
+    }
+}
+
+lumo::ChartLayerKey TLVRender::stillKey(const QPainter &canvas, double s, bool drawBody) const
+{
+    const auto *image = static_cast<const QImage *>(canvas.device());
+    const TRenderSetting &st = *fRenderSetting;
+    const TLVFile &lv = *fLVFile;
+    lumo::ChartLayerKey key;
+    key.size = fullRect.size();
+    key.format = image->format();
+    key.dotsPerMeterX = image->dotsPerMeterX();
+    key.dotsPerMeterY = image->dotsPerMeterY();
+    key.state = lumo::PainterState::of(canvas);
+    key.textScale = s;
+    key.theme = theme();
+    key.drawType = st.drawType;
+    key.legendDraw = st.legendDraw;
+    key.bodyDrawn = drawBody;
+    key.scale = st.scale[st.drawType];
+    key.bands = {titleRectFull, chartFull, chartData, legendFull, markerTableFull};
+    key.legends = legends;
+    key.header = lv.header;
+    key.dataHeader = lv.dataHeader;
+    key.header2 = lv.header2;
+    key.language = fRenderOption->chartLanguage;
+    key.cable = cableName(lv.dataHeader.cable);
+    key.decimalPoint = lumo::decimalSeparator(QLocale());
+    for (int i = 0; i < 12; ++i)
+        key.selected[std::size_t(i)] = items[std::size_t(lvriTitle + i)].sel;
+    return key;
 }
 
 void TLVRender::calcLayout(QPainter &canvas, int w, int h, double s)

@@ -7,6 +7,7 @@
 // Rectangles are QRect(x, y, width, height) in canvas pixels; the exclusive right/bottom edges are
 // x + width / y + height (lumo::rectRight / rectBottom). An empty rectangle is QRect(0, 0, 0, 0).
 #include "measurement/TLVFileData.h"
+#include "render/ChartLayer.h"
 #include "render/ComparisonDrawing.h"
 #include "render/TRenderOption.h"
 #include "render/TRenderSetting.h"
@@ -92,9 +93,15 @@ public:
     std::array<QRect, 12> legends{};
     TLVRenderDataAr items{};
 
+    // Draws whose still part (background, title, panel, frame, grid, axis labels) was copied from the layer
+    // kept from the draws before.
+    long long layerHits() const { return m_layer.hits(); }
+
 private:
     void setItem(TLVRenderItem item, const QRect &rect, const QString &text);
     void calcLayout(QPainter &canvas, int w, int h, double s);
+    void drawStill(QPainter &canvas, int w, int h, double s, bool drawBody);
+    lumo::ChartLayerKey stillKey(const QPainter &canvas, double s, bool drawBody) const;
     void updateStartIndex();
     void drawTitle(QPainter &canvas, double s);
     void drawLegend(QPainter &canvas, double s);
@@ -109,6 +116,7 @@ private:
     TRenderOptionTheme &theme() const;
 
     lumo::TraceDrawing m_traceDrawing;
+    lumo::ChartLayer m_layer;
 };
 
 namespace lumo {

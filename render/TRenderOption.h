@@ -30,6 +30,8 @@ enum TRenderOptionMarkerType : std::uint8_t { romtDia = 0, romtDiaLine = 1, romt
 struct TRenderText {
     int size = 0;
     TColor color = 0;
+
+    bool operator==(const TRenderText &) const = default;
 };
 
 struct TRenderOptionTheme {
@@ -73,6 +75,7 @@ struct TRenderOptionTheme {
     // single can hold), keep the init value.
     void loadFromFile(const lumo::IniFile &ini, const QString &sectionDef, const QString &section);
     void saveToFile(lumo::IniFile &ini, const QString &sectionDef, const QString &section) const;
+    bool operator==(const TRenderOptionTheme &) const = default;
     // Both sections "Config" of the file fn. Loading a missing or unreadable file gives the init values;
     // saving returns false when the file could not be written.
     void loadFromFile(const QString &fn);

@@ -14,6 +14,8 @@ struct TRenderScale {
     double perDiv = 0;        // value per vertical division; the chart is ten divisions high
     double startDistance = 0; // first distance shown, metres (distance sweeps)
     int startIndex = 0;       // first sample drawn; written by the renderer in distance mode
+
+    bool operator==(const TRenderScale &) const = default;
 };
 
 struct TRenderSetting {
