@@ -7,6 +7,7 @@
 #include "report/ReportSummary.h"
 #include "report/ReportTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -113,7 +114,7 @@ private:
                         14);
         m_p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, m_options.title);
         m_p.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Page %1 of %2").arg(m_page).arg(m_total));
+                     QCoreApplication::translate("ReportWriter", "Page %1 of %2").arg(m_page).arg(m_total));
         m_p.setPen(inkColor);
     }
     // Continues a table onto a new page when y has no room for another row.
@@ -153,29 +154,30 @@ void ReportPages::drawCover(const std::vector<Judged> &judged, const std::vector
         failed += j.summary->verdict.verdict == Verdict::Fail ? 1 : 0;
     }
     y = text(y + 6,
-             QStringLiteral("Date: %1")
+             QCoreApplication::translate("ReportWriter", "Date: %1")
                  .arg(QLocale().toString(m_options.date, QStringLiteral("yyyy-MM-dd HH:mm"))),
              9);
     y = text(
         y + 2,
-        QStringLiteral("Files: %1 (%2 passed, %3 failed, %4 without a limit%5)")
+        QCoreApplication::translate("ReportWriter", "Files: %1 (%2 passed, %3 failed, %4 without a limit%5)")
             .arg(judged.size())
             .arg(passed)
             .arg(failed)
             .arg(read - passed - failed)
             .arg(unreadable.empty() ? QString() : QStringLiteral(", %1 not read").arg(unreadable.size())),
         9);
-    y = heading(std::max(y, c.top() + coverTitleBlock - headingHeight), QStringLiteral("Summary"));
+    y = heading(std::max(y, c.top() + coverTitleBlock - headingHeight),
+                QCoreApplication::translate("ReportWriter", "Summary"));
 
-    const ReportTable table({{QStringLiteral("File"), 0.15},
-                             {QStringLiteral("Title / subtitle"), 0.19},
-                             {QStringLiteral("Date"), 0.15},
-                             {QStringLiteral("Serial"), 0.11},
-                             {QStringLiteral("Sweep"), 0.08},
-                             {QStringLiteral("Worst"), 0.09, true},
-                             {QStringLiteral("Limit"), 0.08, true},
-                             {QStringLiteral("Margin"), 0.08, true},
-                             {QStringLiteral("Verdict"), 0.07, true}},
+    const ReportTable table({{QCoreApplication::translate("ReportWriter", "File"), 0.15},
+                             {QCoreApplication::translate("ReportWriter", "Title / subtitle"), 0.19},
+                             {QCoreApplication::translate("ReportWriter", "Date"), 0.15},
+                             {QCoreApplication::translate("ReportWriter", "Serial"), 0.11},
+                             {QCoreApplication::translate("ReportWriter", "Sweep"), 0.08},
+                             {QCoreApplication::translate("ReportWriter", "Worst"), 0.09, true},
+                             {QCoreApplication::translate("ReportWriter", "Limit"), 0.08, true},
+                             {QCoreApplication::translate("ReportWriter", "Margin"), 0.08, true},
+                             {QCoreApplication::translate("ReportWriter", "Verdict"), 0.07, true}},
                             c.left(), c.width());
     setFont(7.5);
     y = table.drawHeader(m_p, y);
@@ -185,7 +187,7 @@ void ReportPages::drawCover(const std::vector<Judged> &judged, const std::vector
         const ReportSummary &s = *j.summary;
         const JudgedTrace t = s.verdict.trace;
         const QString titles = s.subTitle.isEmpty() ? s.title : s.title + QStringLiteral(" / ") + s.subTitle;
-        if (!roomFor(y, table, QStringLiteral("Summary")))
+        if (!roomFor(y, table, QCoreApplication::translate("ReportWriter", "Summary")))
             return;
         setFont(7.5);
         y = table.drawRow(m_p, y,
@@ -201,18 +203,19 @@ void ReportPages::drawCover(const std::vector<Judged> &judged, const std::vector
     }
     if (unreadable.empty())
         return;
-    const ReportTable errors({{QStringLiteral("File"), 0.4}, {QStringLiteral("Reason"), 0.6}}, c.left(),
-                             c.width());
+    const ReportTable errors({{QCoreApplication::translate("ReportWriter", "File"), 0.4},
+                              {QCoreApplication::translate("ReportWriter", "Reason"), 0.6}},
+                             c.left(), c.width());
     if (y + headingHeight + 2 * reportRowHeight > c.bottom() + 1) {
         if (!newPage())
             return;
         y = c.top();
     }
-    y = heading(y + 8, QStringLiteral("Files that could not be read"));
+    y = heading(y + 8, QCoreApplication::translate("ReportWriter", "Files that could not be read"));
     setFont(7.5);
     y = errors.drawHeader(m_p, y);
     for (const UnreadableFile &u : unreadable) {
-        if (!roomFor(y, errors, QStringLiteral("Files that could not be read")))
+        if (!roomFor(y, errors, QCoreApplication::translate("ReportWriter", "Files that could not be read")))
             return;
         setFont(7.5);
         y = errors.drawRow(m_p, y, {{QFileInfo(u.name).fileName()}, {u.reason, failColor}});
@@ -223,7 +226,7 @@ int ReportPages::drawVerdict(int y, const ReportSummary &s, bool frequency)
 {
     const LimitVerdict &v = s.verdict;
     const JudgedTrace t = v.trace;
-    QString line = QStringLiteral("Limit %1").arg(valueText(t, v.limit));
+    QString line = QCoreApplication::translate("ReportWriter", "Limit %1").arg(valueText(t, v.limit));
     if (v.worst)
         line += QStringLiteral("   Worst %1 at %2")
                     .arg(valueText(t, v.worst->value), positionText(frequency, v.worst->x));
@@ -231,8 +234,9 @@ int ReportPages::drawVerdict(int y, const ReportSummary &s, bool frequency)
     y = text(y + 6, line, 9);
     QString beyond;
     if (v.excursions.empty()) {
-        beyond = v.verdict == Verdict::None ? QStringLiteral("No limit to judge against.")
-                                            : QStringLiteral("No sample beyond the limit.");
+        beyond = v.verdict == Verdict::None
+                     ? QCoreApplication::translate("ReportWriter", "No limit to judge against.")
+                     : QCoreApplication::translate("ReportWriter", "No sample beyond the limit.");
     } else {
         QStringList ranges;
         for (std::size_t i = 0; i < v.excursions.size() && i < 4; ++i) {
@@ -240,7 +244,7 @@ int ReportPages::drawVerdict(int y, const ReportSummary &s, bool frequency)
             ranges << QStringLiteral("%1 - %2").arg(positionText(frequency, e.first.x),
                                                     positionText(frequency, e.last.x));
         }
-        beyond = QStringLiteral("Beyond the limit (%1): %2%3")
+        beyond = QCoreApplication::translate("ReportWriter", "Beyond the limit (%1): %2%3")
                      .arg(v.excursions.size())
                      .arg(ranges.join(QStringLiteral(", ")),
                           v.excursions.size() > 4 ? QStringLiteral(", ...") : QString());
@@ -253,11 +257,11 @@ int ReportPages::drawMarkers(int y, const TLVFile *file, int count)
     if (count == 0 || y + headingHeight + 2 * reportRowHeight > m_frame.content.bottom() + 1)
         return y;
     const QRect c = m_frame.content;
-    y = heading(y + 6, QStringLiteral("Markers"));
-    const ReportTable table({{QStringLiteral("Marker"), 0.2},
-                             {QStringLiteral("Position"), 0.25, true},
-                             {QStringLiteral("Delta"), 0.25, true},
-                             {QStringLiteral("Value"), 0.3, true}},
+    y = heading(y + 6, QCoreApplication::translate("ReportWriter", "Markers"));
+    const ReportTable table({{QCoreApplication::translate("ReportWriter", "Marker"), 0.2},
+                             {QCoreApplication::translate("ReportWriter", "Position"), 0.25, true},
+                             {QCoreApplication::translate("ReportWriter", "Delta"), 0.25, true},
+                             {QCoreApplication::translate("ReportWriter", "Value"), 0.3, true}},
                             c.left(), c.width());
     setFont(7.5);
     y = table.drawHeader(m_p, y);
@@ -281,8 +285,9 @@ int ReportPages::drawMarkers(int y, const TLVFile *file, int count)
 bool ReportPages::drawFaults(int y, const ReportSummary &s, bool frequency)
 {
     const QRect c = m_frame.content;
-    const QString title = QStringLiteral("Faults (reflection peaks at or above %1)")
-                              .arg(formatFloat("%.1f dB", m_options.thresholdDb));
+    const QString title =
+        QCoreApplication::translate("ReportWriter", "Faults (reflection peaks at or above %1)")
+            .arg(formatFloat("%.1f dB", m_options.thresholdDb));
     if (y + headingHeight + 2 * reportRowHeight > c.bottom() + 1) {
         if (!newPage())
             return false;
@@ -290,11 +295,11 @@ bool ReportPages::drawFaults(int y, const ReportSummary &s, bool frequency)
     }
     y = heading(y + 6, title);
     const ReportTable table({{QStringLiteral("#"), 0.07},
-                             {QStringLiteral("Position"), 0.2, true},
-                             {QStringLiteral("Return loss"), 0.18, true},
-                             {QStringLiteral("VSWR"), 0.15, true},
+                             {QCoreApplication::translate("ReportWriter", "Position"), 0.2, true},
+                             {QCoreApplication::translate("ReportWriter", "Return loss"), 0.18, true},
+                             {QCoreApplication::translate("ReportWriter", "VSWR"), 0.15, true},
                              {QStringLiteral("|\u0393|"), 0.15, true},
-                             {QStringLiteral("Mismatch loss"), 0.25, true}},
+                             {QCoreApplication::translate("ReportWriter", "Mismatch loss"), 0.25, true}},
                             c.left(), c.width());
     setFont(7.5);
     y = table.drawHeader(m_p, y);
