@@ -39,7 +39,8 @@ public:
     QAction *action(QStringView name) const;
     const QList<QAction *> &actions() const { return m_actions; }
 
-    // The actions that take part in "Hotkey" (the visible ones), each with its key, in table order.
+    // The actions that take part in "Hotkey" (the visible ones), each with its key, in table order. The key
+    // is the caption as the table writes it without "&", also when the menus show a translated caption.
     QList<std::pair<QString, QAction *>> shortcutActions() const;
 
     // Each action's shortcut := the integer under its key in "Hotkey", its present shortcut when the key

@@ -4,6 +4,7 @@
 #include "controls/ErrorMessage.h"
 #include "controls/THotKeyEdit.h"
 #include "platform/ShortcutCodec.h"
+#include "shell/ActionTable.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -143,6 +144,13 @@ void TfPelocolorSettingFrm::showEvent(QShowEvent *event)
         FormShow();
 }
 
+QString TfPelocolorSettingFrm::shownName(const std::pair<QString, QAction *> &line)
+{
+    // The key is the caption as the action table writes it; the list shows the caption in the menus'
+    // language.
+    return line.second ? hotkeyName(line.second->text()) : line.first;
+}
+
 void TfPelocolorSettingFrm::FormShow()
 {
     items.clear();
@@ -153,7 +161,7 @@ void TfPelocolorSettingFrm::FormShow()
         const QSignalBlocker quiet(lbShort);
         lbShort->clear();
         for (const auto &line : shortCut)
-            lbShort->addItem(line.first);
+            lbShort->addItem(shownName(line));
     }
     if (!shortCut.isEmpty()) {
         lbShort->setCurrentRow(0);
@@ -182,7 +190,7 @@ void TfPelocolorSettingFrm::HotKey1Change()
     for (int j = 0; j < items.size(); ++j) {
         if (j != line && code != 0 && items[j] == code) {
             items[j] = 0;
-            losers << shortCut[j].first;
+            losers << shownName(shortCut[j]);
         }
     }
     if (losers.isEmpty()) {

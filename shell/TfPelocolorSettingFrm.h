@@ -39,6 +39,8 @@ public:
         m_reportError = std::move(reporter);
     }
 
+    // The name a line of shortCut shows: its action's caption without "&" (its key when it has no action).
+    static QString shownName(const std::pair<QString, QAction *> &line);
     // Fills items and the list from shortCut and selects the first line; run each time the dialog shows.
     void FormShow();
     void lbShortClick();

@@ -706,6 +706,281 @@
     </message>
 </context>
 <context>
+    <name>lumo::ActionTable</name>
+    <message>
+        <source>File Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker all clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tile Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VSWR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta14</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker Delta15</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lumo::CompareDialog</name>
     <message>
         <source>Compare with</source>

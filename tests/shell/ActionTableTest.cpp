@@ -100,6 +100,35 @@ TEST(ActionTable, SavedHotkeysLoadBackIntoAFreshTable)
     EXPECT_TRUE(table.action(u"actCopy")->shortcut().isEmpty());
 }
 
+// A translated caption changes what the menus show, never the key a shortcut is kept under: a configuration
+// written in one language keeps its shortcuts in another.
+TEST(ActionTable, HotkeyKeysStayTheTablesCaptionsWhenTheShownCaptionChanges)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("config.ini");
+    QWidget window;
+    ActionTable table(&window);
+    table.action(u"Action1")->setText(QStringLiteral("\u00d6ffnen"));
+    table.action(u"WindowClose1")->setText(QStringLiteral("&Schlie\u00dfen"));
+    const auto keys = table.shortcutActions();
+    const auto keyOf = [&keys](QStringView name) {
+        for (const auto &[key, action] : keys)
+            if (action->objectName() == name)
+                return key;
+        return QString();
+    };
+    EXPECT_EQ(keyOf(u"Action1"), QStringLiteral("Open"));
+    EXPECT_EQ(keyOf(u"WindowClose1"), QStringLiteral("Close"));
+
+    IniFile ini(path);
+    table.saveHotkeys(ini);
+    EXPECT_EQ(ini.readInteger("Hotkey", "Open", -1), stored(table.action(u"Action1")));
+    EXPECT_FALSE(ini.valueExists("Hotkey", QStringLiteral("\u00d6ffnen")));
+    ini.writeInteger("Hotkey", "Close", 0x2000 + 'Q');
+    table.loadHotkeys(ini);
+    EXPECT_EQ(stored(table.action(u"WindowClose1")), 0x2000 + 'Q');
+}
+
 TEST(ActionTable, ShortcutsRunTheirActionInTheWindow)
 {
     QWidget window;
