@@ -32,7 +32,8 @@ constexpr int kColumnWidths[] = {kIconSize + 12, kIconSize + 12, kIconSize + 12,
 // Room a header cell keeps beside its text (the cell's inner margin and its border).
 constexpr int kHeaderMargin = 10;
 
-const QString kPeakTexts[] = {QStringLiteral("\u2190"), QStringLiteral("Peak"), QStringLiteral("\u2192")};
+// The peak buttons of a row: previous peak, peak, next peak.
+const char *const kPeakTexts[] = {"\u2190", QT_TRANSLATE_NOOP("TfPeloMarker2", "Peak"), "\u2192"};
 
 // Marker icons of the main window's list.
 int deltaIcon(int r)
@@ -147,7 +148,7 @@ void TfPeloMarker2::setupGrid()
         g.setCellType(colPosition, r, gdctEditboxFloat);
         for (int i = 0; i < 3; ++i) {
             g.setCellType(colPeakPrev + i, r, gdctButton);
-            g.setCellText(colPeakPrev + i, r, kPeakTexts[i]);
+            g.setCellText(colPeakPrev + i, r, tr(kPeakTexts[i]));
         }
     }
     // A header is never cut: its column is at least as wide as its text (the position column as its wider

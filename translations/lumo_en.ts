@@ -449,6 +449,10 @@
         <source>Distance(m)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfPeloScaleFrm</name>
