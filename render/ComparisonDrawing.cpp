@@ -3,7 +3,7 @@
 #include "platform/LocaleFormat.h"
 #include "render/RenderText.h"
 #include "render/ThemeColor.h"
-#include "render/TraceDrawing.h"
+#include "render/TraceReduce.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -21,14 +21,6 @@ double finiteRow(double y)
     return std::clamp(y, -limit, limit);
 }
 
-// Strokes the finite stretches of points as thin trace lines; a value that is not a number breaks the line.
-void drawRuns(QPainter &p, std::vector<QPointF> &run, QSize size, const QColor &color)
-{
-    if (run.size() >= 2)
-        drawTraceLine(p, run, size, 1, color);
-    run.clear();
-}
-
 // Indices [first, last) of the samples that reach into [x0, x1], with one neighbour on each side so the line
 // runs on to the plot's edges.
 std::pair<std::size_t, std::size_t> visibleSamples(std::span<const double> positions, double x0, double x1)
@@ -42,25 +34,6 @@ std::pair<std::size_t, std::size_t> visibleSamples(std::span<const double> posit
     if (last < positions.size())
         ++last;
     return {first, last};
-}
-
-template <typename RowOf>
-void drawSeries(QPainter &p, std::span<const double> positions, std::span<const double> values,
-                const PlotMapping &m, const QColor &color, RowOf rowOf)
-{
-    const std::size_t n = std::min(positions.size(), values.size());
-    const auto [first, last] = visibleSamples(positions.first(n), std::min(m.x0, m.x1), std::max(m.x0, m.x1));
-    std::vector<QPointF> run;
-    run.reserve(last > first ? last - first : 0);
-    for (std::size_t i = first; i < last; ++i) {
-        const double v = values[i];
-        if (!std::isfinite(v)) {
-            drawRuns(p, run, m.size, color);
-            continue;
-        }
-        run.emplace_back(m.xOf(positions[i]), finiteRow(rowOf(v)));
-    }
-    drawRuns(p, run, m.size, color);
 }
 
 QString valueUnit(SweepTrace trace)
@@ -127,8 +100,8 @@ double differenceHalfRange(std::span<const double> values, SweepTrace trace)
     return 10 * decade;
 }
 
-void drawComparisonTraces(QPainter &p, const ChartComparison &c, SweepTrace trace, const PlotMapping &m,
-                          const TRenderOptionTheme &t, double s)
+void ComparisonTraces::draw(QPainter &p, const ChartComparison &c, SweepTrace trace, const PlotMapping &m,
+                            const TRenderOptionTheme &t, double s)
 {
     if (m.size.isEmpty() || !(m.x1 != m.x0))
         return;
@@ -147,6 +120,58 @@ void drawComparisonTraces(QPainter &p, const ChartComparison &c, SweepTrace trac
     drawDifferenceScale(p, m, halfRange, trace, color, t, s);
     drawSeries(p, c.main.positions, d.values, m, color,
                [half, halfRange](double v) { return half - v / halfRange * half; });
+}
+
+// The samples within the plot's range as thin lines; a value that is not a number breaks the line.
+template <typename RowOf>
+void ComparisonTraces::drawSeries(QPainter &p, std::span<const double> positions,
+                                  std::span<const double> values, const PlotMapping &m, const QColor &color,
+                                  RowOf rowOf)
+{
+    const std::size_t n = std::min(positions.size(), values.size());
+    const auto [first, last] = visibleSamples(positions.first(n), std::min(m.x0, m.x1), std::max(m.x0, m.x1));
+    const double x0 = m.x0;
+    const double perPosition = m.size.width() / (m.x1 - m.x0); // as PlotMapping::xOf, without its division
+    auto pointAt = [&](std::size_t i, double v) {
+        return QPointF((positions[i] - x0) * perPosition, finiteRow(rowOf(v)));
+    };
+    if (last > first && worthReducing(last - first, m.size.width()) && m.x1 > m.x0 && ThinTrace::canDraw(p)) {
+        // Dense and drawn into an image: reduced on the way and the pixels written directly, as the stroke
+        // of the reduced line would draw them.
+        m_run.clear();
+        PixelColumnReducer reducer(2, m_run);
+        for (std::size_t i = first; i < last; ++i) {
+            const double v = values[i];
+            if (!std::isfinite(v)) [[unlikely]] {
+                reducer.flush();
+                m_thin.drawReduced(p, m_run, m.size, color);
+                m_run.clear();
+                continue;
+            }
+            reducer.add(pointAt(i, v));
+        }
+        reducer.flush();
+        m_thin.drawReduced(p, m_run, m.size, color);
+        return;
+    }
+    m_run.resize(last > first ? last - first : 0);
+    QPointF *out = m_run.data();
+    std::size_t runStart = 0;
+    auto drawRun = [&] {
+        const std::size_t end = std::size_t(out - m_run.data());
+        if (end - runStart >= 2)
+            m_stroked.draw(p, std::span(m_run).subspan(runStart, end - runStart), m.size, 1, color);
+        runStart = end;
+    };
+    for (std::size_t i = first; i < last; ++i) {
+        const double v = values[i];
+        if (!std::isfinite(v)) [[unlikely]] {
+            drawRun();
+            continue;
+        }
+        *out++ = pointAt(i, v);
+    }
+    drawRun();
 }
 
 void drawComparisonLegend(QPainter &p, const ChartComparison &c, SweepTrace trace, QSize plot,

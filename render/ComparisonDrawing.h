@@ -3,11 +3,15 @@
 // trace against its own scale on the right edge, and the legend naming them.
 #include "render/ChartComparison.h"
 #include "render/TRenderOption.h"
+#include "render/ThinTrace.h"
+#include "render/TraceDrawing.h"
 
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 class QPainter;
 
@@ -29,10 +33,23 @@ struct PlotMapping {
 // power of ten, at least 1 dB of return loss or 0.1 of VSWR.
 double differenceHalfRange(std::span<const double> values, SweepTrace trace);
 
-// The overlays (thin lines in the theme's overlay colours) and, when asked for, the difference trace with its
-// zero line and scale labels. The painter's origin is the plot's top-left corner; it is clipped to the plot.
-void drawComparisonTraces(QPainter &p, const ChartComparison &c, SweepTrace trace, const PlotMapping &m,
-                          const TRenderOptionTheme &t, double s);
+// Draws the overlays (thin lines in the theme's overlay colours) and, when asked for, the difference trace
+// with its zero line and scale labels, keeping its working buffers from one paint to the next.
+class ComparisonTraces {
+public:
+    // The painter's origin is the plot's top-left corner; it is clipped to the plot.
+    void draw(QPainter &p, const ChartComparison &c, SweepTrace trace, const PlotMapping &m,
+              const TRenderOptionTheme &t, double s);
+
+private:
+    template <typename RowOf>
+    void drawSeries(QPainter &p, std::span<const double> positions, std::span<const double> values,
+                    const PlotMapping &m, const QColor &color, RowOf rowOf);
+
+    std::vector<QPointF> m_run; // the (reduced) points of the series being drawn
+    ThinTrace m_thin;
+    TraceDrawing m_stroked;
+};
 
 // The legend in the plot's top-right corner: each overlay's colour and label, and the largest change of the
 // difference with its position. s is the renderer's effective scale.

@@ -549,8 +549,7 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
     const lumo::SweepTrace trace =
         fRenderSetting->drawType == lvrtRL ? lumo::SweepTrace::ReturnLoss : lumo::SweepTrace::Vswr;
     if (comparison && count >= 2)
-        lumo::drawComparisonTraces(canvas, *comparison, trace, comparisonMapping(first, available, ystep), t,
-                                   s);
+        m_comparisonTraces.draw(canvas, *comparison, trace, comparisonMapping(first, available, ystep), t, s);
 
     if (count >= 2) {
         const double xstep = double(cw) / (count - 1);

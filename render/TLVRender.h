@@ -117,6 +117,7 @@ private:
 
     lumo::TraceDrawing m_traceDrawing;
     lumo::ChartLayer m_layer;
+    lumo::ComparisonTraces m_comparisonTraces;
 };
 
 namespace lumo {

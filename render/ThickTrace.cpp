@@ -1,5 +1,7 @@
 #include "render/ThickTrace.h"
 
+#include "render/PixelBlend.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -19,19 +21,6 @@ constexpr float none = std::numeric_limits<float>::infinity();
 // above and below the line (flat runs, the round tips) is covered once.
 constexpr float overlapGain = 1.5f;
 constexpr float foldFactor = 1.5f;
-
-// dst * (255 - a) / 255 + src * a / 255, rounded, for one 8-bit channel.
-inline std::uint32_t mix(std::uint32_t dst, std::uint32_t src, std::uint32_t a)
-{
-    std::uint32_t t = src * a + dst * (255 - a) + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-inline std::uint32_t blend(std::uint32_t dst, std::uint32_t src, std::uint32_t a)
-{
-    return (mix(dst >> 24, src >> 24, a) << 24) | (mix((dst >> 16) & 0xff, (src >> 16) & 0xff, a) << 16) |
-           (mix((dst >> 8) & 0xff, (src >> 8) & 0xff, a) << 8) | mix(dst & 0xff, src & 0xff, a);
-}
 
 // The length of [y, y + 1] inside [top, bottom].
 inline float overlap(int y, float top, float bottom)
@@ -213,7 +202,7 @@ void ThickTrace::draw(QPainter &p, std::span<const QPointF> points, QSize plot, 
             if (a == 0)
                 continue;
             auto *pixel = reinterpret_cast<std::uint32_t *>(bits + (y + dy) * stride) + (c + dx);
-            *pixel = a >= 255 ? src : blend(*pixel, src, a);
+            *pixel = a >= 255 ? src : blendPixel(*pixel, src, a);
         }
     }
 }

@@ -17,27 +17,27 @@ void reduceToPixelColumns(std::span<const QPointF> points, int binsPerPixel, std
 {
     out.clear();
     out.reserve(std::min<std::size_t>(points.size(), 4096));
-    std::size_t i = 0;
-    const std::size_t n = points.size();
-    while (i < n) {
-        const double column = std::floor(points[i].x() * binsPerPixel);
-        std::size_t lo = i;
-        std::size_t hi = i;
-        std::size_t j = i + 1;
-        while (j < n && std::floor(points[j].x() * binsPerPixel) == column) {
-            if (points[j].y() < points[lo].y())
-                lo = j;
-            if (points[j].y() > points[hi].y())
-                hi = j;
-            ++j;
-        }
-        std::array<std::size_t, 4> keep{i, lo, hi, j - 1};
-        std::sort(keep.begin(), keep.end());
-        const auto last = std::unique(keep.begin(), keep.end());
-        for (auto it = keep.begin(); it != last; ++it)
-            out.push_back(points[*it]);
-        i = j;
-    }
+    PixelColumnReducer reducer(binsPerPixel, out);
+    for (const QPointF &p : points)
+        reducer.add(p);
+    reducer.flush();
+}
+
+void PixelColumnReducer::flush()
+{
+    if (m_count == 0)
+        return;
+    // First, lowest, highest and last in the order they came; a point that is several of them once.
+    struct Kept {
+        std::size_t at;
+        QPointF p;
+    };
+    std::array<Kept, 4> keep{{{0, m_first}, {m_lowAt, m_low}, {m_highAt, m_high}, {m_count - 1, m_last}}};
+    std::sort(keep.begin(), keep.end(), [](const Kept &a, const Kept &b) { return a.at < b.at; });
+    for (std::size_t i = 0; i < keep.size(); ++i)
+        if (i == 0 || keep[i].at != keep[i - 1].at)
+            m_out.push_back(keep[i].p);
+    m_count = 0;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // so each column keeps its first, lowest, highest and last point, in sample order. The stroked picture stays
 // the same to the eye while the painter handles a few points per column instead of thousands.
 #include <QPointF>
+
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -14,6 +16,49 @@ namespace lumo {
 std::vector<QPointF> reduceToPixelColumns(std::span<const QPointF> points, int binsPerPixel = 1);
 // The same into out, whose storage is reused.
 void reduceToPixelColumns(std::span<const QPointF> points, int binsPerPixel, std::vector<QPointF> &out);
+
+// The same reduction fed one point at a time (for points that are computed on the way), appended to out.
+class PixelColumnReducer {
+public:
+    PixelColumnReducer(int binsPerPixel, std::vector<QPointF> &out) : m_bins(binsPerPixel), m_out(out) {}
+
+    void add(QPointF p)
+    {
+        const double bin = p.x() * m_bins;
+        if (m_count > 0 && bin >= m_bin && bin < m_bin + 1) {
+            // Written to compile without branches: on a noisy trace they would be mispredicted often.
+            const bool lower = p.y() < m_low.y();
+            const bool higher = p.y() > m_high.y();
+            m_low = lower ? p : m_low;
+            m_lowAt = lower ? m_count : m_lowAt;
+            m_high = higher ? p : m_high;
+            m_highAt = higher ? m_count : m_highAt;
+            m_last = p;
+            ++m_count;
+            return;
+        }
+        flush();
+        m_bin = std::floor(bin);
+        m_first = m_low = m_high = m_last = p;
+        m_lowAt = m_highAt = 0;
+        m_count = 1;
+    }
+
+    // Writes out the bin gathered last; the next point starts a new one.
+    void flush();
+
+private:
+    int m_bins;
+    std::vector<QPointF> &m_out;
+    double m_bin = 0;        // the bin holds x * binsPerPixel in [m_bin, m_bin + 1)
+    std::size_t m_count = 0; // points in it so far
+    QPointF m_first;
+    QPointF m_low;
+    QPointF m_high;
+    QPointF m_last;
+    std::size_t m_lowAt = 0; // index within the bin
+    std::size_t m_highAt = 0;
+};
 
 // The polyline cut to the horizontal band lo <= y <= hi: every part inside the band is kept exactly, and
 // whatever runs outside is replaced by a path along the band's edge, so the painter never meets coordinates
