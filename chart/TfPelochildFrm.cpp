@@ -157,17 +157,30 @@ void TfPelochildFrm::renderInto(QImage &image, int w, int h, double k)
         return;
     QPainter painter(&image);
     painter.setFont(font());
-    const float scale = static_cast<float>(k * (lumo::pixelsPerInch(this) / 96.0));
-    flvRender->draw(painter, bw, bh, *lvFile, scale);
+    flvRender->draw(painter, bw, bh, *lvFile, chartScale(k));
 }
 
+float TfPelochildFrm::chartScale(double k) const
+{
+    return static_cast<float>(k * (lumo::pixelsPerInch(this) / 96.0));
+}
+
+// The chart is drawn again only when something it is drawn from changed since the picture kept from the last
+// paint (or the renderer drew anything else meanwhile); an expose or a move of another window shows the kept
+// picture again.
 void TfPelochildFrm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     syncChartTypeItems();
     const int w = chartWidth();
     if (lvFile && w > 0 && height() > 0) {
-        renderInto(m_paintBuffer, w, height(), 1.0);
+        const QSize size(w, height());
+        const float scale = chartScale(1.0);
+        if (!m_paintInputs ||
+            !(*m_paintInputs == lumo::ChartInputs::of(*flvRender, *lvFile, size, scale, font()))) {
+            renderInto(m_paintBuffer, w, height(), 1.0);
+            m_paintInputs = lumo::ChartInputs::of(*flvRender, *lvFile, size, scale, font());
+        }
         painter.drawImage(0, 0, m_paintBuffer);
     } else {
         painter.fillRect(rect(), palette().window());

@@ -5,6 +5,7 @@
 // and the marker table window through lumo::ChartHost.
 #include "measurement/TLVFile.h"
 #include "render/ChartComparison.h"
+#include "render/ChartInputs.h"
 #include "render/TLVRender.h"
 #include "render/TRenderOption.h"
 #include "render/TRenderSetting.h"
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -182,6 +184,7 @@ private:
     void placeToolbar();
     int chartWidth() const;
     void renderInto(QImage &image, int w, int h, double k);
+    float chartScale(double k) const;
     void clearSelection();
     void dragTo(QPoint pos);
     void watchMdiArea();
@@ -195,6 +198,8 @@ private:
     lumo::ChartHost *m_host = nullptr;
     QPointer<QObject> m_area; // the MDI area watched for activation (held as QObject: it may be dying)
     QImage m_paintBuffer;
+    // What the picture in m_paintBuffer was drawn from; a paint with the same inputs only shows it again.
+    std::optional<lumo::ChartInputs> m_paintInputs;
     bool m_active = false;
     bool m_leftPressed = false;
     int m_markerPage = 0;

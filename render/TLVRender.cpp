@@ -111,6 +111,7 @@ void TLVRender::setItem(TLVRenderItem item, const QRect &rect, const QString &te
 
 void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale)
 {
+    ++m_draws;
     for (TLVRenderData &item : items) {
         item.rect = QRect(0, 0, 0, 0);
         item.str.clear();

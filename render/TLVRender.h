@@ -93,6 +93,8 @@ public:
     std::array<QRect, 12> legends{};
     TLVRenderDataAr items{};
 
+    // Draws so far (of any size, onto any canvas).
+    long long drawCount() const { return m_draws; }
     // Draws whose still part (background, title, panel, frame, grid, axis labels) was copied from the layer
     // kept from the draws before.
     long long layerHits() const { return m_layer.hits(); }
@@ -118,6 +120,7 @@ private:
     lumo::TraceDrawing m_traceDrawing;
     lumo::ChartLayer m_layer;
     lumo::ComparisonTraces m_comparisonTraces;
+    long long m_draws = 0;
 };
 
 namespace lumo {

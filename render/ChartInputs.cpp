@@ -1,0 +1,72 @@
+#include "render/ChartInputs.h"
+
+#include "measurement/TLVFile.h"
+#include "platform/LocaleFormat.h"
+#include "render/CableList.h"
+#include "render/TLVRender.h"
+
+#include <bit>
+#include <span>
+
+namespace lumo {
+
+namespace {
+
+// A digest of every value's bits, in four lanes so that it runs at memory speed.
+std::uint64_t digest(std::span<const double> values)
+{
+    constexpr std::uint64_t prime = 0x100000001b3ULL;
+    std::array<std::uint64_t, 4> lane{0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9e3779b97f4a7c15ULL,
+                                      0x7f4a7c159e3779b9ULL};
+    std::size_t i = 0;
+    for (; i + 4 <= values.size(); i += 4) {
+        for (std::size_t k = 0; k < 4; ++k)
+            lane[k] = (lane[k] ^ std::bit_cast<std::uint64_t>(values[i + k])) * prime;
+    }
+    for (; i < values.size(); ++i)
+        lane[0] = (lane[0] ^ std::bit_cast<std::uint64_t>(values[i])) * prime;
+    return lane[0] ^ std::rotl(lane[1], 16) ^ std::rotl(lane[2], 32) ^ std::rotl(lane[3], 48);
+}
+
+} // namespace
+
+ChartInputs ChartInputs::of(const TLVRender &render, const TLVFile &lv, QSize size, float scale,
+                            const QFont &font)
+{
+    const TRenderSetting &st = *render.fRenderSetting;
+    ChartInputs in;
+    in.size = size;
+    in.scale = scale;
+    in.font = font;
+    in.draws = render.drawCount();
+    in.theme = render.fRenderOption->currentTheme();
+    in.drawType = st.drawType;
+    in.markerTableDraw = st.markerTableDraw;
+    in.legendDraw = st.legendDraw;
+    in.limitDraw = st.limitDraw;
+    in.scales = st.scale;
+    in.comparison = st.comparison.get();
+    for (std::size_t i = 0; i < render.items.size(); ++i)
+        in.selected[i] = render.items[i].sel;
+    in.markerScroll = render.markerScroll;
+    in.file = &lv;
+    in.header = lv.header;
+    in.dataHeader = lv.dataHeader;
+    in.header2 = lv.header2;
+    in.dataTrail = lv.dataTrail;
+    in.markers = lv.markers;
+    const TLVFileData *trace = st.drawType == lvrtRL     ? &lv.dtf_rl
+                               : st.drawType == lvrtVSWR ? &lv.vswr
+                                                         : nullptr;
+    if (trace) {
+        in.trace = trace->values.data();
+        in.traceSize = trace->values.size();
+        in.traceDigest = digest(trace->values);
+    }
+    in.language = render.fRenderOption->chartLanguage;
+    in.cable = cableName(lv.dataHeader.cable);
+    in.decimalPoint = decimalSeparator(QLocale());
+    return in;
+}
+
+} // namespace lumo
