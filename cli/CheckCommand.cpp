@@ -39,8 +39,11 @@ int runCheck(const QStringList &arguments, CommandIo &io)
         QStringLiteral("List reflection peaks at or above DB as faults (default -30)."),
         QStringLiteral("DB"));
     parser.addOptions({limit, threshold});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
-                                 QStringLiteral("FILE..."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
+                       "S11)."),
+        QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("check"), arguments, io))
         return *done == 0 ? 0 : statusUsage;
 

@@ -3,6 +3,7 @@
 #include "cli/SweepLoading.h"
 #include "measurement/CompareCsv.h"
 #include "measurement/FileIO.h"
+#include "measurement/MeasurementCsv.h"
 #include "platform/LocaleFormat.h"
 
 namespace lumo::cli {
@@ -16,8 +17,7 @@ bool defaultTraceIsVswr(const TLVFile &file)
 
 bool writeCsv(const TLVFile &file, bool vswr, const QString &outPath, CommandIo &io)
 {
-    const std::string text =
-        csvText(vswr ? file.vswr : file.dtf_rl, file.dataHeader.dataCount, ansiDecimalSeparator());
+    const std::string text = measurementCsvText(file, vswr, ansiDecimalSeparator());
     if (outPath.isEmpty()) {
         io.out.write(text.data(), static_cast<qint64>(text.size()));
         return true;
@@ -89,7 +89,9 @@ int runCsv(const QStringList &arguments, CommandIo &io)
     const QCommandLineOption &overlay = compare.overlay;
     const QCommandLineOption &differenceColumn = compare.difference;
     parser.addOptions({output, directory, trace, overlay, differenceColumn});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Measurement files (.dat) or Touchstone files (.s1p, .s2p, "
+                                                ".ts; S11, with its frequency in a first column)."),
                                  QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("csv"), arguments, io))
         return *done;

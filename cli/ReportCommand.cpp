@@ -55,8 +55,11 @@ int runReport(const QStringList &arguments, CommandIo &io)
         QStringLiteral("DB"));
     const ChartLanguageOption lang(QStringLiteral("Korean"));
     parser.addOptions({output, title, theme, lang.option, threshold});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
-                                 QStringLiteral("FILE..."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
+                       "S11)."),
+        QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("report"), arguments, io))
         return *done;
 

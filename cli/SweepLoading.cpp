@@ -67,6 +67,7 @@ std::optional<std::vector<SweepFile>> loadOverlays(const Sweep &main, const QStr
                             .arg(domainName(overlay->sweep), domainName(main), mainPath));
             return std::nullopt;
         }
+        overlay->sweep = withReturnLossOf(std::move(overlay->sweep), main);
         overlays.push_back(std::move(*overlay));
     }
     return overlays;

@@ -61,12 +61,14 @@ JudgedTrace openingTrace(const TLVFile &file)
 
 bool largerIsWorse(const TLVFile &file, JudgedTrace trace)
 {
-    return trace == JudgedTrace::Vswr || file.dataHeader.dtfType != 1;
+    return trace == JudgedTrace::Vswr || file.dataHeader.dtfType != 1 || file.source.has_value();
 }
 
 double samplePosition(const TLVFile &file, std::size_t index)
 {
     const std::size_t n = file.data.size();
+    if (file.source && index < file.source->positions.size())
+        return file.source->positions[index];
     const bool frequency = file.dataHeader.dtfType == 1;
     const double first = frequency ? file.header2.xMin / 1e6 : 0.0;
     const double last = frequency ? file.header2.xMax / 1e6 : double(file.header2.distance);

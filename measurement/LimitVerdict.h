@@ -60,11 +60,12 @@ JudgedTrace openingTrace(const TLVFile &file);
 
 // Whether a larger value of the trace is a worse match. VSWR: always. Return loss: on a distance sweep,
 // whose samples are the reflection in dB (0 dB is total reflection); a frequency sweep's return loss is
-// derived from its VSWR as a positive number, where a smaller value is the worse match.
+// derived from its VSWR as a positive number, where a smaller value is the worse match; a sweep read from a
+// Touchstone file has 20 log10 |S| as its return loss, where a larger value is the worse match.
 bool largerIsWorse(const TLVFile &file, JudgedTrace trace);
 
 // Position of sample i on the x axis: metres from the start of the cable on a distance sweep, MHz on a
-// frequency sweep (sample i at i/(N-1) of the range).
+// frequency sweep (sample i at i/(N-1) of the range, or at its own frequency in a Touchstone sweep).
 double samplePosition(const TLVFile &file, std::size_t index);
 
 // The verdict of the file's trace against limit.

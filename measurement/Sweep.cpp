@@ -3,6 +3,7 @@
 #include "measurement/TLVFile.h"
 #include "measurement/Traces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -40,8 +41,12 @@ Sweep sweepFromMeasurement(const TLVFile &file)
 {
     Sweep sweep;
     const std::size_t n = file.data.size();
-    if (file.dataHeader.dtfType == 1) {
+    if (file.source && file.source->positions.size() == n) {
         sweep.domain = SweepDomain::Frequency;
+        sweep.positions = file.source->positions;
+    } else if (file.dataHeader.dtfType == 1) {
+        sweep.domain = SweepDomain::Frequency;
+        sweep.returnLossPositive = true;
         sweep.positions = evenPositions(file.header2.xMin / 1e6, file.header2.xMax / 1e6, n);
     } else {
         sweep.domain = SweepDomain::Distance;
@@ -52,6 +57,35 @@ Sweep sweepFromMeasurement(const TLVFile &file)
     sweep.returnLoss.resize(n);
     sweep.vswr.resize(n);
     return sweep;
+}
+
+std::optional<std::size_t> nearestPosition(std::span<const double> positions, double x)
+{
+    const std::size_t n = positions.size();
+    if (n == 0 || std::isnan(x))
+        return std::nullopt;
+    if (n == 1)
+        return x == positions.front() ? std::optional<std::size_t>(0) : std::nullopt;
+    if (x < positions.front() - (positions[1] - positions[0]) / 2 ||
+        x > positions.back() + (positions[n - 1] - positions[n - 2]) / 2)
+        return std::nullopt;
+    const auto above = std::lower_bound(positions.begin(), positions.end(), x);
+    if (above == positions.begin())
+        return 0;
+    if (above == positions.end())
+        return n - 1;
+    const std::size_t i = static_cast<std::size_t>(above - positions.begin());
+    return x - positions[i - 1] <= positions[i] - x ? i - 1 : i;
+}
+
+Sweep withReturnLossOf(Sweep other, const Sweep &main)
+{
+    if (other.returnLossPositive != main.returnLossPositive) {
+        for (double &v : other.returnLoss)
+            v = -v;
+        other.returnLossPositive = main.returnLossPositive;
+    }
+    return other;
 }
 
 double returnLossFromMagnitude(double magnitude)
@@ -136,6 +170,7 @@ MeasurementFit measurementFromSweep(const Sweep &sweep)
     file.header.modeType = sweep.domain == SweepDomain::Frequency ? 1 : 0;
     file.dataTrail.limit = std::numeric_limits<float>::quiet_NaN();
     file.header2 = TLVFileHeader2::derive(file.header, file.dataHeader);
+    file.markers.numberSlots();
     buildTraces(h.dtfType, file.data, file.vswr, file.dtf_rl);
     fit.file = std::move(file);
     return fit;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Sweep {
     std::vector<double> positions;  // strictly increasing
     std::vector<double> returnLoss; // dB; 0 is total reflection, lower values are a better match
     std::vector<double> vswr;
+    // The return loss of a ".dat" frequency sweep is derived from its VSWR as a positive number (a larger
+    // value is the better match); other sweeps have 20 log10 |Γ| as above.
+    bool returnLossPositive = false;
 
     std::size_t size() const { return positions.size(); }
     // True when every position lies within `tolerance` steps of an even grid from the first to the last.
@@ -27,11 +31,20 @@ struct Sweep {
 };
 
 // The sweep of a measurement: sample i at i/(N-1) of its range (0 to the swept distance, or the
-// frequency span). Measurements that are neither sweep kind give a distance sweep over their distance.
+// frequency span); a measurement read from a Touchstone file at its own frequencies. Measurements that are
+// neither sweep kind give a distance sweep over their distance.
 Sweep sweepFromMeasurement(const TLVFile &file);
 
 // The sweep of S11 (port 1) or S22 (port 2, two-port files) of a Touchstone file.
 Sweep sweepFromTouchstone(const TouchstoneData &data, int port = 1);
+
+// The index of the position nearest to x among strictly increasing positions; nothing when x is not a
+// number or lies more than half a step beyond the first or last position.
+std::optional<std::size_t> nearestPosition(std::span<const double> positions, double x);
+
+// The other sweep with its return loss in main's sign convention, so that both are drawn and compared on one
+// scale.
+Sweep withReturnLossOf(Sweep other, const Sweep &main);
 
 // Return loss in dB of a reflection coefficient's magnitude; -200 dB for no reflection at all.
 double returnLossFromMagnitude(double magnitude);

@@ -42,6 +42,18 @@ public:
     auto begin() const { return m_slots.begin(); }
     auto end() const { return m_slots.end(); }
 
+    // Gives every slot its number as the record's markerIndex, and a slot without a reference marker
+    // itself as reference: what a saved marker needs to be read back into its slot.
+    void numberSlots()
+    {
+        for (int n = 1; n <= count; ++n) {
+            TLVDataMarker &data = (*this)[n].data;
+            data.markerIndex = static_cast<std::uint16_t>(n);
+            if (data.reference == 0)
+                data.reference = static_cast<std::uint16_t>(n);
+        }
+    }
+
     bool operator==(const TLVDataMarker2Array &) const = default;
 
 private:

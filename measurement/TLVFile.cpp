@@ -2,6 +2,7 @@
 
 #include "measurement/FileIO.h"
 #include "measurement/HexText.h"
+#include "measurement/MeasurementCsv.h"
 #include "measurement/MeasurementLayout.h"
 #include "measurement/Traces.h"
 #include "measurement/Utf8Text.h"
@@ -81,11 +82,7 @@ void TLVFile::fillMarkerSlots()
         slot.data = record;
         slot.origY = record.domainY;
     }
-    for (int s = 1; s <= TLVDataMarker2Array::count; ++s) {
-        markers[s].data.markerIndex = static_cast<std::uint16_t>(s);
-        if (markers[s].data.reference == 0)
-            markers[s].data.reference = static_cast<std::uint16_t>(s);
-    }
+    markers.numberSlots();
 }
 
 void TLVFile::packMarkerSlots()
@@ -141,7 +138,7 @@ bool TLVFile::loadFromTextFile(const std::string &fn)
 
 bool TLVFile::saveToCsvFile(const std::string &fn, bool bvswr, char decimalSeparator)
 {
-    const std::string text = csvText(bvswr ? vswr : dtf_rl, dataHeader.dataCount, decimalSeparator);
+    const std::string text = lumo::measurementCsvText(*this, bvswr, decimalSeparator);
     writeFileAtomically(fn, std::span(reinterpret_cast<const std::uint8_t *>(text.data()), text.size()));
     return true;
 }

@@ -12,6 +12,7 @@
 #include "measurement/CsvExport.h"
 #include "measurement/FileError.h"
 #include "measurement/RoundTo2.h"
+#include "measurement/SweepSource.h"
 #include "measurement/TLVDataHeader.h"
 #include "measurement/TLVDataMarker.h"
 #include "measurement/TLVDataMarker2.h"
@@ -21,6 +22,7 @@
 #include "measurement/TLVFileHeader2.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,6 +46,10 @@ public:
     TLVDataTrail dataTrail;
     std::vector<TLVDataMarker> marker; // the stored marker list as last read or written
     TLVDataMarker2Array markers;       // slots 1 to 15
+    // Set for a sweep read from another kind of file (a Touchstone file): its samples lie at their own
+    // positions, and its raw headers hold no range. Such a measurement is written as ".dat" only through
+    // lumo::measurementFromSweep, never by saveToFile.
+    std::optional<lumo::SweepSource> source;
 
     // Reads the file; false when it is not a measurement. Throws lumo::FileError when it cannot be read.
     bool loadFromFile(const std::string &fn);

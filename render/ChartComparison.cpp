@@ -14,6 +14,10 @@ ChartComparison makeComparison(Sweep main, std::vector<ChartOverlay> overlays, b
     if (overlays.size() > maxOverlays)
         overlays.resize(maxOverlays);
     c.overlays = std::move(overlays);
+    // A Touchstone sweep's return loss is negative, a ".dat" frequency sweep's positive: each overlay is
+    // drawn and compared in the main sweep's convention.
+    for (ChartOverlay &o : c.overlays)
+        o.sweep = withReturnLossOf(std::move(o.sweep), c.main);
     c.difference = difference;
     if (!c.overlays.empty()) {
         c.differences[0] = lumo::difference(c.main, c.overlays.front().sweep, SweepTrace::ReturnLoss);

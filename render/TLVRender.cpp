@@ -11,6 +11,8 @@
 #include "render/MarkerTable.h"
 #include "render/MarkerTableFit.h"
 #include "render/RenderText.h"
+#include "render/SamplePlacement.h"
+#include "render/SourceInfoCells.h"
 #include "render/ThemeColor.h"
 #include "render/TraceDrawing.h"
 
@@ -72,6 +74,15 @@ bool isDistanceMode(const TLVFile &lv)
 bool isFrequencyMode(const TLVFile &lv)
 {
     return lv.dataHeader.dtfType == 1;
+}
+
+// The samples' own positions of a sweep read from another kind of file; empty for a ".dat" measurement,
+// whose samples are spread evenly across its range.
+std::span<const double> samplePositions(const TLVFile &lv)
+{
+    if (lv.source && lv.source->positions.size() == lv.data.size())
+        return lv.source->positions;
+    return {};
 }
 
 double startFreqMHz(const TLVFile &lv)
@@ -334,6 +345,11 @@ void TLVRender::drawLegend(QPainter &canvas, double s)
     const bool distanceMode = isDistanceMode(lv);
     if (!distanceMode && !isFrequencyMode(lv))
         return;
+    if (lv.source) {
+        for (const lumo::InfoCell &c : lumo::sourceInfoCells(lv))
+            drawLegendItem(canvas, s, c.n, legends[c.n], c.label, c.value, theme().legendTitleRate[c.n % 4]);
+        return;
+    }
     const TRenderScale &sc = fRenderSetting->scale[fRenderSetting->drawType];
     const auto &h2 = lv.header2;
 
@@ -475,6 +491,11 @@ void TLVRender::drawAxes(QPainter &canvas, double s)
     std::array<QString, 11> valueTexts;
     std::array<QString, 11> xTexts;
     const double distance = lv.header2.distance;
+    // A sweep placed by its own positions may span anything from kHz to THz: its labels get the decimals
+    // its ticks need.
+    const QByteArray xFormat = samplePositions(lv).empty()
+                                   ? QByteArray("%6.1f")
+                                   : lumo::positionLabelFormat(lv.header2.spaninHz / 1e7);
     for (int i = 0; i <= 10; ++i) {
         double vx = 0;
         if (distanceMode)
@@ -494,7 +515,7 @@ void TLVRender::drawAxes(QPainter &canvas, double s)
             st.maxY = vy;
         }
         valueTexts[i] = lumo::formatFloat("%4.2f", vy);
-        xTexts[i] = lumo::formatFloat("%6.1f", vx + sc.startDistance);
+        xTexts[i] = lumo::formatFloat(xFormat.constData(), vx + sc.startDistance);
         widths[i] = fm.horizontalAdvance(xTexts[i]) + 3;
     }
 
@@ -536,9 +557,9 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
     canvas.setClipRect(chartData);
     canvas.translate(chartData.x(), chartData.y());
 
+    const lumo::SamplePlacement placement(samplePositions(lv), first, count, cw);
     if (count >= 2) {
-        const double xstep = double(cw) / (count - 1);
-        drawMarkers(canvas, count, xstep, ystep, scale);
+        drawMarkers(canvas, count, placement, ystep, scale);
     } else {
         // Fewer than two samples to draw: no trace and no markers.
         for (int k = 1; k <= markerSlots; ++k)
@@ -553,11 +574,10 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
         m_comparisonTraces.draw(canvas, *comparison, trace, comparisonMapping(first, available, ystep), t, s);
 
     if (count >= 2) {
-        const double xstep = double(cw) / (count - 1);
         std::vector<QPointF> &points = m_traceDrawing.points(); // kept from one paint to the next
         points.resize(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
-            const float x = float(i * xstep);
+            const float x = float(placement.x(i));
             const float y = float((sc.refLevel - curVal->values[std::size_t(first + i)]) * ystep);
             points[std::size_t(i)] = QPointF(x, finitePixel(y));
         }
@@ -588,19 +608,13 @@ lumo::PlotMapping TLVRender::comparisonMapping(int first, int available, double 
     return m;
 }
 
-void TLVRender::drawMarkers(QPainter &canvas, int count, double xstep, double ystep, float scale)
+void TLVRender::drawMarkers(QPainter &canvas, int count, const lumo::SamplePlacement &placement, double ystep,
+                            float scale)
 {
     TLVFile &lv = *fLVFile;
-    const TRenderOptionTheme &t = theme();
     const TRenderScale &sc = fRenderSetting->scale[fRenderSetting->drawType];
-    const int ch = chartData.height();
     const auto &h2 = lv.header2;
     const int available = int(std::min<std::size_t>(lv.dataHeader.dataCount, curVal->values.size()));
-
-    const double g2 = roundEven(2 * double(scale));
-    const double g6 = roundEven(6 * double(scale));
-    const double g12 = roundEven(12 * double(scale));
-    const QFontMetrics fm = canvas.fontMetrics();
 
     for (int k = 1; k <= markerSlots; ++k) {
         TLVDataMarker2 &m = slot(lv, k);
@@ -608,6 +622,15 @@ void TLVRender::drawMarkers(QPainter &canvas, int count, double xstep, double ys
         m.y = -1;
         if (!m.use)
             continue;
+        if (placement.byPosition()) {
+            // A sample at its own position: the marker reads the nearest sample and stays where it was put.
+            const std::optional<int> near = placement.sampleAt(m.data.domainX);
+            if (!near)
+                continue;
+            drawMarker(canvas, k, sc.startIndex + *near, *near, placement.xOfPosition(m.data.domainX), ystep,
+                       scale);
+            continue;
+        }
         double f = 1;
         if (isDistanceMode(lv)) {
             f = m.data.domainX - sc.startDistance;
@@ -622,41 +645,53 @@ void TLVRender::drawMarkers(QPainter &canvas, int count, double xstep, double ys
         const double index = std::nearbyint(sc.startIndex + q);
         if (index > available - 1 || index < 0)
             continue;
-        m.data.domainY = float(curVal->values[std::size_t(index)]);
-        m.valp = roundEven(q);
-        const double px = q * xstep;
-        const double py = clampPixel((sc.refLevel - m.data.domainY) * ystep);
-        m.x = roundEven(px) + chartData.x();
-        m.y = roundEven(py) + chartData.y();
-
-        const QColor color = qcolor(t.marker[std::size_t(k - 1)]);
-        const auto style = t.markerType;
-        if (style == romtDiaLine || style == romtTriLine) {
-            canvas.setPen(color);
-            canvas.drawLine(roundEven(px), 0, roundEven(px), ch - 1);
-        }
-
-        QPolygonF glyph;
-        if (style == romtDia || style == romtDiaLine) {
-            glyph << QPointF(px, py - g6) << QPointF(px - g6, py) << QPointF(px, py + g6)
-                  << QPointF(px + g6, py);
-        } else if (style == romtTri || style == romtTriLine) {
-            glyph << QPointF(px - g6, py - g12) << QPointF(px, py - g2) << QPointF(px + g6, py - g12);
-        }
-        if (!glyph.isEmpty()) {
-            canvas.setRenderHint(QPainter::Antialiasing, true);
-            canvas.setPen(Qt::NoPen);
-            canvas.setBrush(color);
-            canvas.drawPolygon(glyph);
-            canvas.setBrush(Qt::NoBrush);
-            canvas.setRenderHint(QPainter::Antialiasing, false);
-        }
-        canvas.setPen(color);
-        const QString label = lumo::markerLabel(lv, k);
-        const QSize labelSize(fm.horizontalAdvance(label), fm.height());
-        const QRect box = lumo::markerLabelBox(QPointF(px, py), labelSize, style, scale, chartData.size());
-        lumo::drawTextAt(canvas, box.x(), box.y(), label, box);
+        drawMarker(canvas, k, int(index), roundEven(q), q * placement.x(1), ystep, scale);
     }
+}
+
+void TLVRender::drawMarker(QPainter &canvas, int k, int index, int valp, double px, double ystep, float scale)
+{
+    TLVFile &lv = *fLVFile;
+    const TRenderOptionTheme &t = theme();
+    const TRenderScale &sc = fRenderSetting->scale[fRenderSetting->drawType];
+    const int ch = chartData.height();
+    const double g2 = roundEven(2 * double(scale));
+    const double g6 = roundEven(6 * double(scale));
+    const double g12 = roundEven(12 * double(scale));
+    const QFontMetrics fm = canvas.fontMetrics();
+    TLVDataMarker2 &m = slot(lv, k);
+    m.data.domainY = float(curVal->values[std::size_t(index)]);
+    m.valp = valp;
+    const double py = clampPixel((sc.refLevel - m.data.domainY) * ystep);
+    m.x = roundEven(px) + chartData.x();
+    m.y = roundEven(py) + chartData.y();
+
+    const QColor color = qcolor(t.marker[std::size_t(k - 1)]);
+    const auto style = t.markerType;
+    if (style == romtDiaLine || style == romtTriLine) {
+        canvas.setPen(color);
+        canvas.drawLine(roundEven(px), 0, roundEven(px), ch - 1);
+    }
+
+    QPolygonF glyph;
+    if (style == romtDia || style == romtDiaLine) {
+        glyph << QPointF(px, py - g6) << QPointF(px - g6, py) << QPointF(px, py + g6) << QPointF(px + g6, py);
+    } else if (style == romtTri || style == romtTriLine) {
+        glyph << QPointF(px - g6, py - g12) << QPointF(px, py - g2) << QPointF(px + g6, py - g12);
+    }
+    if (!glyph.isEmpty()) {
+        canvas.setRenderHint(QPainter::Antialiasing, true);
+        canvas.setPen(Qt::NoPen);
+        canvas.setBrush(color);
+        canvas.drawPolygon(glyph);
+        canvas.setBrush(Qt::NoBrush);
+        canvas.setRenderHint(QPainter::Antialiasing, false);
+    }
+    canvas.setPen(color);
+    const QString label = lumo::markerLabel(lv, k);
+    const QSize labelSize(fm.horizontalAdvance(label), fm.height());
+    const QRect box = lumo::markerLabelBox(QPointF(px, py), labelSize, style, scale, chartData.size());
+    lumo::drawTextAt(canvas, box.x(), box.y(), label, box);
 }
 
 void TLVRender::drawLimit(QPainter &canvas, double s, double ystep)

@@ -19,6 +19,9 @@
 
 class QPainter;
 class TLVFile;
+namespace lumo {
+class SamplePlacement;
+}
 
 enum TLVRenderItem : int {
     lvriNone = 0,
@@ -112,7 +115,10 @@ private:
     void drawAxes(QPainter &canvas, double s);
     void drawTrace(QPainter &canvas, double s, float scale);
     lumo::PlotMapping comparisonMapping(int first, int available, double ystep) const;
-    void drawMarkers(QPainter &canvas, int count, double xstep, double ystep, float scale);
+    void drawMarkers(QPainter &canvas, int count, const lumo::SamplePlacement &placement, double ystep,
+                     float scale);
+    // Marker k reading sample index (valp counted from the first drawn) at column px of the plot.
+    void drawMarker(QPainter &canvas, int k, int index, int valp, double px, double ystep, float scale);
     void drawLimit(QPainter &canvas, double s, double ystep);
     void drawMarkerTable(QPainter &canvas, double s);
     TRenderOptionTheme &theme() const;

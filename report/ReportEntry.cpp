@@ -1,6 +1,7 @@
 #include "report/ReportEntry.h"
 
 #include "measurement/LimitVerdict.h"
+#include "measurement/MeasurementLoad.h"
 
 #include <QFile>
 
@@ -17,14 +18,10 @@ TRenderSetting openingView(const TLVFile &file)
 ReportEntry fileReportEntry(const QString &path)
 {
     auto load = [path](ReportSheet &sheet, QString &error) {
-        try {
-            sheet.file = TLVFile{};
-            if (!sheet.file.loadFromFile(QFile::encodeName(path).toStdString())) {
-                error = QStringLiteral("not a measurement file");
-                return false;
-            }
-        } catch (const FileError &e) {
-            error = QString::fromStdString(e.reason());
+        sheet.file = TLVFile{};
+        if (const std::optional<std::string> why =
+                loadMeasurementFile(sheet.file, QFile::encodeName(path).toStdString())) {
+            error = QString::fromLocal8Bit(*why);
             return false;
         }
         sheet.view = openingView(sheet.file);

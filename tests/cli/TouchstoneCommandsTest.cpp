@@ -5,6 +5,8 @@
 #include "measurement/TLVFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -130,4 +132,91 @@ TEST(TouchstoneCommands, InfoDescribesTheFileAndNamesTheLineOfAFault)
     badFile.close();
     EXPECT_EQ(run(&lumo::cli::runInfo, {bad}, &err, &out), 1);
     EXPECT_TRUE(err.contains("line 2")) << err.toStdString();
+}
+
+namespace {
+
+// An unevenly spaced one-port file: |S11| 0.1, 0.5 and 0.2 at 100, 150 and 400 MHz.
+QString writeUneven(const QTemporaryDir &dir, const QString &name = QStringLiteral("ant.s1p"),
+                    const QByteArray &text = "# MHz S MA R 50\n100 0.1 0\n150 0.5 0\n400 0.2 0\n")
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
+} // namespace
+
+TEST(TouchstoneCommands, CsvWritesEachValueBesideItsOwnFrequency)
+{
+    QTemporaryDir dir;
+    const QString in = writeUneven(dir);
+    QByteArray out;
+    QByteArray err;
+    ASSERT_EQ(run(&lumo::cli::runCsv, {in, QStringLiteral("--trace"), QStringLiteral("rl")}, &err, &out), 0)
+        << err.toStdString();
+    EXPECT_EQ(out,
+              QByteArray("frequency (MHz),ant.s1p S11\r\n100.000000,-20.000000\r\n150.000000,-6.020600\r\n"
+                         "400.000000,-13.979400\r\n"));
+    // Without --trace the file's view: VSWR.
+    ASSERT_EQ(run(&lumo::cli::runCsv, {in}, &err, &out), 0) << err.toStdString();
+    const QList<QByteArray> rows = out.split('\n');
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_TRUE(rows[2].startsWith("150.000000,3.0000")) << rows[2].toStdString();
+}
+
+TEST(TouchstoneCommands, ImageCheckAndReportTakeTouchstoneFiles)
+{
+    QTemporaryDir dir;
+    const QString uneven = writeUneven(dir);
+    const QString terahertz =
+        writeUneven(dir, QStringLiteral("thz.s1p"), "# GHz S RI R 50\n1 0.1 0\n10 0.3 0.1\n1100 0.2 0\n");
+    QByteArray out;
+    QByteArray err;
+
+    for (const QString &in : {uneven, terahertz}) {
+        const QString png = dir.filePath(QFileInfo(in).completeBaseName() + QStringLiteral(".png"));
+        ASSERT_EQ(run(&lumo::cli::runImage,
+                      {in, QStringLiteral("-o"), png, QStringLiteral("--size"), QStringLiteral("800x450")},
+                      &err, &out),
+                  0)
+            << err.toStdString();
+        const QImage image(png);
+        EXPECT_EQ(image.size(), QSize(800, 450)) << png.toStdString();
+    }
+
+    // check: VSWR judged at the file's own frequencies; the worst point is the 150 MHz sample.
+    ASSERT_EQ(run(&lumo::cli::runCheck, {uneven, QStringLiteral("--limit"), QStringLiteral("2")}, &err, &out),
+              3)
+        << err.toStdString();
+    const QJsonObject verdict = QJsonDocument::fromJson(out).object();
+    EXPECT_EQ(verdict.value(QStringLiteral("verdict")).toString(), QStringLiteral("fail"));
+    EXPECT_EQ(verdict.value(QStringLiteral("worst")).toObject().value(QStringLiteral("x")).toDouble(), 150);
+    EXPECT_NEAR(verdict.value(QStringLiteral("worst")).toObject().value(QStringLiteral("value")).toDouble(),
+                3, 1e-4);
+
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_EQ(run(&lumo::cli::runReport, {uneven, terahertz, QStringLiteral("-o"), pdf}, &err, &out), 0)
+        << err.toStdString();
+    QFile report(pdf);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.read(5).startsWith("%PDF"));
+
+    // A faulty file is named with its line by every command.
+    const QString bad = writeUneven(dir, QStringLiteral("bad.s1p"), "# MHz S MA\n100 0.1 0\n100 0.2 0\n");
+    const struct {
+        lumo::cli::CommandFunction command;
+        QStringList arguments;
+    } faulty[] = {
+        {&lumo::cli::runCsv, {bad, QStringLiteral("-o"), dir.filePath(QStringLiteral("x.csv"))}},
+        {&lumo::cli::runImage, {bad, QStringLiteral("-o"), dir.filePath(QStringLiteral("x.png"))}},
+        {&lumo::cli::runCheck, {bad}},
+        {&lumo::cli::runReport, {bad, QStringLiteral("-o"), dir.filePath(QStringLiteral("x.pdf"))}},
+    };
+    for (const auto &c : faulty) {
+        EXPECT_NE(run(c.command, c.arguments, &err, &out), 0) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(err.contains("line 3")) << err.toStdString();
+    }
 }
