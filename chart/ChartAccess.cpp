@@ -1,5 +1,6 @@
 #include "chart/ChartAccess.h"
 
+#include "measurement/TouchstoneMeasurement.h"
 #include "platform/DpiServices.h"
 
 #include <QFile>
@@ -39,6 +40,17 @@ void setTitles(TLVFile &lv, const QString &title, const QString &subTitle)
 
 bool saveMeasurement(TLVFile &lv, const QString &fn)
 {
+    if (lv.source) {
+        // A sweep read from another kind of file goes to ".dat" only where the record can hold it; the
+        // window keeps showing the sweep it has, now under the measurement file's name.
+        MeasurementFit fit = measurementForDat(lv);
+        if (!fit.file)
+            throw FileError(localPath(fn), {},
+                            "this sweep cannot be saved as a measurement file: " + fit.reason);
+        fit.file->saveToFile(localPath(fn));
+        lv.fileName = localPath(fn);
+        return true;
+    }
     // A failed save keeps the name the measurement still has on disk.
     const std::string oldName = lv.fileName;
     try {

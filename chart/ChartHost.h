@@ -3,8 +3,12 @@
 // the chart windows it creates a pointer to itself; the marker table tool window is reached through
 // MarkerTableLink. Both may be absent (nullptr): a chart window then simply tells no one.
 #include <QKeySequence>
+#include <QString>
+
+#include <memory>
 
 class TfPelochildFrm;
+class TLVFile;
 
 namespace lumo {
 
@@ -38,6 +42,8 @@ public:
     // Shortcuts of the main window's copy and marker-setting actions, shown in the chart's popup menu.
     virtual QKeySequence copyShortcut() const = 0;
     virtual QKeySequence markerSettingShortcut() const = 0;
+    // Shows a measurement that no file holds yet (a computed sweep) in a new chart window titled title.
+    virtual void openChartWindow(std::unique_ptr<TLVFile> lv, const QString &title) = 0;
     // The marker table tool window, or nullptr when the program has none (yet).
     virtual MarkerTableLink *markerTable() const = 0;
 };

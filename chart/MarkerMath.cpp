@@ -1,5 +1,7 @@
 #include "chart/MarkerMath.h"
 
+#include "measurement/Sweep.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +32,13 @@ int sampleAtPosition(const SweepGeometry &g, double x)
         break;
     }
     case SweepKind::Frequency: {
+        if (!g.positions.empty()) {
+            const std::optional<std::size_t> i = nearestPosition(g.positions, x);
+            if (i)
+                return static_cast<int>(*i);
+            // Beyond the samples: far away on its side, as an even sweep has it.
+            return x < g.positions.front() ? -4 : g.sampleCount + 4;
+        }
         const double span = g.spanMHz();
         if (!(span > 0))
             return -1;
@@ -91,6 +100,9 @@ std::optional<double> positionOfSample(const SweepGeometry &g, int index)
         return g.startDistance + (index - g.startIndex) * width / (n - 1);
     }
     case SweepKind::Frequency: {
+        if (!g.positions.empty())
+            return g
+                .positions[static_cast<std::size_t>(std::clamp<int>(index, 0, int(g.positions.size()) - 1))];
         const double start = g.centerFreqHz - g.spanHz / 2;
         if (n < 2)
             return start / 1000000.0;

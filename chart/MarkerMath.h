@@ -5,7 +5,7 @@
 // Positions follow one convention everywhere: a distance is counted from the start of the cable. With
 // N samples, the view showing samples s ... N-1 (n = N - s of them) from the start distance S to the
 // sweep's distance D, sample i lies at S + (i - s) * (D - S) / (n - 1). A frequency sweep always shows all
-// samples from fStart to fStart + span.
+// samples from fStart to fStart + span, evenly or, when the sweep has them, at the samples' own positions.
 #include <optional>
 #include <span>
 
@@ -22,6 +22,9 @@ struct SweepGeometry {
     double distance = 0;      // D, metres
     double centerFreqHz = 0;
     double spanHz = 0;
+    // Each sample's own position (MHz) in a sweep read from a Touchstone file; empty when the samples are
+    // spread evenly across the range.
+    std::span<const double> positions;
 
     int shownCount() const { return sampleCount - startIndex; }
     double startFreqMHz() const { return (centerFreqHz - spanHz / 2) / 1000000.0; }

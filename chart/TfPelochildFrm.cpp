@@ -42,6 +42,7 @@ TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRe
     mnuDifference->setEnabled(false);
     connect(mnuCompare, &QAction::triggered, this, &TfPelochildFrm::compareWithClick);
     connect(mnuDifference, &QAction::toggled, this, [this](bool on) { setDifference(on); });
+    buildSourceMenu();
 
     buildToolbar();
 
@@ -75,7 +76,9 @@ TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRe
     if (lvFile) {
         const QString name = lumo::fileNameOf(*lvFile);
         setWindowTitle(QFileInfo(name).fileName());
-        openedFileList().add(name, this);
+        // A computed sweep that no file holds yet has no name to be found by.
+        if (!name.isEmpty())
+            openedFileList().add(name, this);
     }
 
     // Snapping and the layout chooser, without the detach pin; then the window's own caption bar. Both act

@@ -33,7 +33,8 @@ class TrMDIChildGuideAlign;
 
 namespace lumo {
 class ChartHost;
-}
+struct DtfChoice;
+} // namespace lumo
 
 // Pointer drag mode; the values equal the hit test's result codes.
 enum TPelomode { vmNone = 0, vmMarker = 1, vmLimit = 2, vmTable = 3 };
@@ -91,6 +92,10 @@ public:
     QAction *mnuMarkersetting = nullptr;
     QAction *mnuCompare = nullptr;
     QAction *mnuDifference = nullptr;
+    // The port shown of a two-port Touchstone file; nullptr for other files.
+    QAction *mnuS11 = nullptr;
+    QAction *mnuS22 = nullptr;
+    QAction *mnuDistanceToFault = nullptr;
 
     // Side toolbar visible exactly when the options are not in ribbon mode; repaints.
     void setMode();
@@ -133,6 +138,14 @@ public:
     void setOverlays(std::vector<lumo::ChartOverlay> overlays, bool difference);
     // Switches the difference trace on or off; false when there is no overlay to take it with.
     bool setDifference(bool on);
+    // Shows S11 (port 1) or S22 (port 2) of a two-port Touchstone file; markers, limit and view stay. False
+    // when the window's file has no such port.
+    bool showPort(int port);
+    // Whether the window shows a sweep with phase that a distance-to-fault view can be computed from.
+    bool hasDistanceToFault() const;
+    // The distance sweep of the port shown, opened by the host as a new, unsaved chart window. On failure
+    // shows why and answers false.
+    bool openDistanceToFault(const lumo::DtfChoice &choice);
     // Printer setup dialog, then printChart.
     void PrintImage();
     // Prints the chart at the window's size on one page of printer, fitted keeping its aspect ratio.
@@ -156,6 +169,8 @@ public slots:
     void mnuMarkersettingClick();
     // "Compare with…": the dialog choosing the sweeps drawn over this one.
     void compareWithClick();
+    // "Distance to fault…": the dialog of its options, then the distance sweep in a new window.
+    void distanceToFaultClick();
 
     // Activation and deactivation; called by the window itself when its MDI sub-window becomes or
     // stops being the active one, and callable directly.
@@ -181,6 +196,7 @@ protected:
 
 private:
     void buildToolbar();
+    void buildSourceMenu();
     void placeToolbar();
     int chartWidth() const;
     void renderInto(QImage &image, int w, int h, double k);

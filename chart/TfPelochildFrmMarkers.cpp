@@ -55,6 +55,8 @@ lumo::SweepGeometry TfPelochildFrm::sweepGeometry() const
     g.distance = lvFile->header2.distance;
     g.centerFreqHz = lvFile->header2.centerFreqinHz;
     g.spanHz = lvFile->header2.spaninHz;
+    if (lvFile->source && lvFile->source->positions.size() == trace->size())
+        g.positions = lvFile->source->positions;
     return g;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/FolderSearch.h"
 
+#include "measurement/TouchstoneReader.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -38,7 +40,11 @@ void collectFiles(const QString &folder, QStringList &list)
 bool isMeasurementPath(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 && path.mid(dot).compare(QLatin1String(".dat"), Qt::CaseInsensitive) == 0;
+    if (dot < 0)
+        return false;
+    const QString suffix = path.mid(dot);
+    return suffix.compare(QLatin1String(".dat"), Qt::CaseInsensitive) == 0 ||
+           isTouchstoneName(path.toStdString());
 }
 
 QStringList measurementFilesOf(const QStringList &droppedPaths)

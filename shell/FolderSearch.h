@@ -10,7 +10,8 @@ namespace lumo {
 // reached a second time through a link is not searched again.
 void collectFiles(const QString &folder, QStringList &list);
 
-// True when the path ends in ".dat" in any letter case.
+// True when the path ends in ".dat" or a Touchstone extension (".s1p", ".s2p", ".ts", ...) in any letter
+// case.
 bool isMeasurementPath(const QString &path);
 
 // The dropped paths with each existing folder replaced by the files below it, then only the measurement

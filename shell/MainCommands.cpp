@@ -9,6 +9,7 @@
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonPage.h"
 #include "measurement/TLVFile.h"
+#include "measurement/TouchstoneReader.h"
 #include "platform/FileFilter.h"
 #include "shell/ActionTable.h"
 #include "shell/ChartReport.h"
@@ -50,6 +51,17 @@ QString withSuffix(const QString &fileName, const QString &suffix)
     return info.path() == QLatin1String(".") && !fileName.startsWith(QLatin1String("."))
                ? base + suffix
                : info.path() + QLatin1Char('/') + base + suffix;
+}
+
+// The name a chart's measurement is proposed to be saved under: its own; for a sweep read from a Touchstone
+// file the same name with ".dat"; for a computed sweep that no file holds yet its window's title.
+QString datNameOf(const TfPelochildFrm &chart)
+{
+    const std::string &path = chart.lvFile->fileName;
+    const QString fileName = QString::fromStdString(path);
+    if (fileName.isEmpty())
+        return chart.windowTitle() + QStringLiteral(".dat");
+    return isTouchstoneName(path) ? withSuffix(fileName, QStringLiteral(".dat")) : fileName;
 }
 
 } // namespace
@@ -102,6 +114,10 @@ void MainCommands::connectRibbon()
     onClick(r.rcTitle, [this](TrRibbonControl *s) { rcTitleClick(s); });
     onClick(r.rcCompare, [this] { rcCompareClick(); });
     onClick(r.rcDifference, [this](TrRibbonControl *s) { rcDifferenceClick(s); });
+    onClick(r.rcDistanceToFault, [this] {
+        if (TfPelochildFrm *chart = activeChart())
+            chart->distanceToFaultClick();
+    });
     for (TrRibbonControl *c : {r.rcLimit, r.rcInformation, r.rcMarkerTable, r.rcVSWR, r.rcRL})
         onClick(c, [this](TrRibbonControl *s) { rcLimitClick(s); });
     for (TrFloatSpinEdit *se : {r.seRefLevel, r.seScale, r.seStartPos, r.seLimit})
@@ -203,6 +219,7 @@ void MainCommands::childAct(TfPelochildFrm *obj)
     r.seLimit->setValue(w->lvFile->dataTrail.limit);
     r.rcDifference->setEnabled(w->comparison() != nullptr);
     r.rcDifference->setChecked(w->comparison() && w->comparison()->difference);
+    r.rcDistanceToFault->setEnabled(w->hasDistanceToFault());
     childMarkersetChange(w);
 }
 
@@ -604,8 +621,8 @@ void MainCommands::btnSaveClick()
     TfPelochildFrm *chart = activeChart();
     if (!chart)
         return;
-    const std::optional<QString> fn = runSaveDialog(
-        {QString::fromStdString(chart->lvFile->fileName), kAllSaveFilter, QStringLiteral("dat"), QString()});
+    const std::optional<QString> fn =
+        runSaveDialog({datNameOf(*chart), kAllSaveFilter, QStringLiteral("dat"), QString()});
     if (fn)
         saveChartAs(chart, *fn);
 }
@@ -622,20 +639,28 @@ void MainCommands::mnuSavecsvfileClick(QObject *Sender)
         return;
     const QString fileName = QString::fromStdString(chart->lvFile->fileName);
     if (Sender == m_ribbon.rcSave) {
-        // The ribbon's own "Save" writes the measurement back in place.
+        // The ribbon's own "Save" writes the measurement back in place; a window showing another kind of
+        // file asks for a ".dat" name instead, so that file is never overwritten with measurement bytes.
+        if (fileName.isEmpty() || isTouchstoneName(chart->lvFile->fileName)) {
+            if (const std::optional<QString> fn =
+                    runSaveDialog({datNameOf(*chart), tr("Data Files|*.dat"), QStringLiteral("dat"), {}}))
+                saveChartAs(chart, *fn);
+            return;
+        }
         saveChartAs(chart, fileName);
         return;
     }
     SaveRequest request;
     if (Sender == m_saveMenu.mnuSavefile) {
-        request = {fileName, tr("Data Files|*.dat"), QString(), QString()};
+        request = {datNameOf(*chart), tr("Data Files|*.dat"), QString(), QString()};
     } else if (Sender == m_saveMenu.mnuSaveimagefile) {
-        request = {withSuffix(fileName, QStringLiteral(".png")),
+        request = {withSuffix(datNameOf(*chart), QStringLiteral(".png")),
                    tr("PNG Files|*.png|JPG Files|*.jpg|SVG Files|*.svg|PDF Files|*.pdf|All "
                       "Files|*.jpg;*.png;*.svg;*.pdf"),
                    QString(), QString()};
     } else if (Sender == m_saveMenu.mnuSavecsvfile) {
-        request = {withSuffix(fileName, QStringLiteral(".csv")), tr("CSV Files|*.csv"), QString(), QString()};
+        request = {withSuffix(datNameOf(*chart), QStringLiteral(".csv")), tr("CSV Files|*.csv"), QString(),
+                   QString()};
     } else {
         return;
     }

@@ -176,6 +176,9 @@ MainRibbon buildRibbonPages(TrRibbon *ribbon, const RibbonImages &img)
     m.rcDifference = addControl(
         g, {"rcDifference", rctCheckBox, rcdLeftRight, QT_TRANSLATE_NOOP("RibbonPages", "Difference"), 110});
     m.rcDifference->setEnabled(false);
+    m.rcDistanceToFault = addControl(g, {"rcDistanceToFault", rctButton, rcdLeftRight,
+                                         QT_TRANSLATE_NOOP("RibbonPages", "Distance to fault…"), 150});
+    m.rcDistanceToFault->setEnabled(false);
 
     // "Marker"
     TrRibbonPage *marker = addPage(ribbon, QT_TRANSLATE_NOOP("RibbonPages", "Marker"));

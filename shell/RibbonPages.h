@@ -79,6 +79,7 @@ struct MainRibbon {
     TrRibbonControl *rcTitle = nullptr;
     TrRibbonControl *rcCompare = nullptr;
     TrRibbonControl *rcDifference = nullptr;
+    TrRibbonControl *rcDistanceToFault = nullptr; // enabled for a window showing a Touchstone sweep
     TrFloatSpinEdit *seRefLevel = nullptr;
     TrFloatSpinEdit *seScale = nullptr;
     TrFloatSpinEdit *seStartPos = nullptr;

@@ -443,7 +443,15 @@ void TfPeloViewerMainFrm::openLater(const QStringList &paths)
     m_openQueue->add(paths);
 }
 
-void TfPeloViewerMainFrm::createChartWindow(std::unique_ptr<TLVFile> lv)
+void TfPeloViewerMainFrm::openChartWindow(std::unique_ptr<TLVFile> lv, const QString &title)
+{
+    TfPelochildFrm *frm = createChartWindow(std::move(lv));
+    frm->setWindowTitle(title);
+    // A new caption is no change of the children that the window list watches: its tab follows only here.
+    syncWindowList(ntcWndListTab, true);
+}
+
+TfPelochildFrm *TfPeloViewerMainFrm::createChartWindow(std::unique_ptr<TLVFile> lv)
 {
     // The chart window takes the measurement; its sub-window deletes it when closed.
     auto *frm = new TfPelochildFrm(nullptr, std::move(lv), &fRenderOption, this);
@@ -463,6 +471,7 @@ void TfPeloViewerMainFrm::createChartWindow(std::unique_ptr<TLVFile> lv)
     sub->resize(client + (sub->size() - frm->size()));
     sub->move(lumo::newWindowPosition(m_mdiArea->viewport()->size(), sub->size(), open));
     m_mdiArea->setActiveSubWindow(sub);
+    return frm;
 }
 
 void TfPeloViewerMainFrm::showChartWindow(QWidget *window)
@@ -478,7 +487,8 @@ void TfPeloViewerMainFrm::showChartWindow(QWidget *window)
 
 QStringList TfPeloViewerMainFrm::openDialogFilter() const
 {
-    return lumo::qtNameFilters(QStringLiteral("dat file|*.dat|All Files|*.*"));
+    return lumo::qtNameFilters(QStringLiteral("Sweep files|*.dat;*.s1p;*.s2p;*.ts|dat file|*.dat|Touchstone "
+                                              "files|*.s1p;*.s2p;*.ts|All Files|*.*"));
 }
 
 void TfPeloViewerMainFrm::btnOpenClick()

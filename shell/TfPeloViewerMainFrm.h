@@ -145,6 +145,7 @@ public:
     QKeySequence copyShortcut() const override;
     QKeySequence markerSettingShortcut() const override;
     lumo::MarkerTableLink *markerTable() const override { return m_markerTable; }
+    void openChartWindow(std::unique_ptr<TLVFile> lv, const QString &title) override;
     // The chart window w picked a marker with the pointer (its onMarkerSel).
     void markerSelected(QObject *w);
     // The command handlers and the ribbon synchronisation.
@@ -173,7 +174,7 @@ private:
     void stbMenuItemClick(TSideToolbarItem *item);
     void showError(const QString &text);
     void settingsAccepted();
-    void createChartWindow(std::unique_ptr<TLVFile> lv);
+    TfPelochildFrm *createChartWindow(std::unique_ptr<TLVFile> lv);
     void showChartWindow(QWidget *window);
     void subWindowActivated(QMdiSubWindow *window);
     QStringList openDialogFilter() const;

@@ -22,6 +22,10 @@ public:
     QKeySequence copyShortcut() const override { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
     QKeySequence markerSettingShortcut() const override { return QKeySequence(Qt::ALT | Qt::Key_M); }
     MarkerTableLink *markerTable() const override { return const_cast<FakeHost *>(this); }
+    void openChartWindow(std::unique_ptr<TLVFile> lv, const QString &title) override
+    {
+        opened.push_back({std::move(lv), title});
+    }
 
     bool isShown() const override { return tableShown; }
     TfPelochildFrm *ctrlFrm() const override { return tableFrm; }
@@ -36,6 +40,11 @@ public:
     TfPelochildFrm *tableFrm = nullptr;
     int showValsCalls = 0;
     int valueChanges = 0;
+    struct Opened {
+        std::unique_ptr<TLVFile> lv;
+        QString title;
+    };
+    std::vector<Opened> opened;
 };
 
 // Pointer input on a widget, in its client coordinates.

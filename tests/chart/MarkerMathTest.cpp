@@ -52,9 +52,9 @@ TEST(MarkerMath, FindPeakOnCraftedTraces)
 
 TEST(MarkerMath, SampleAndPositionAreInverseAcrossTheView)
 {
-    SweepGeometry plain{SweepKind::Distance, 101, 0, 0.0, 100.0, 0, 0};
-    SweepGeometry started{SweepKind::Distance, 1000, 200, 20.0, 100.0, 0, 0};
-    SweepGeometry freq{SweepKind::Frequency, 201, 0, 0, 0, 1.5e9, 1.0e9};
+    SweepGeometry plain{SweepKind::Distance, 101, 0, 0.0, 100.0, 0, 0, {}};
+    SweepGeometry started{SweepKind::Distance, 1000, 200, 20.0, 100.0, 0, 0, {}};
+    SweepGeometry freq{SweepKind::Frequency, 201, 0, 0, 0, 1.5e9, 1.0e9, {}};
     for (const SweepGeometry &g : {plain, started, freq}) {
         for (int i = g.startIndex; i < g.sampleCount; ++i) {
             const auto x = lumo::positionOfSample(g, i);
@@ -72,7 +72,7 @@ TEST(MarkerMath, SampleAndPositionAreInverseAcrossTheView)
 
 TEST(MarkerMath, PeakStartIndexStepsAndBounds)
 {
-    const SweepGeometry g{SweepKind::Distance, 101, 0, 0.0, 100.0, 0, 0};
+    const SweepGeometry g{SweepKind::Distance, 101, 0, 0.0, 100.0, 0, 0, {}};
     EXPECT_EQ(lumo::peakStartIndex(g, 50.0, +1), 51);
     EXPECT_EQ(lumo::peakStartIndex(g, 50.0, -1), 49);
     // Right half: the sample under the marker, not one further.
@@ -83,28 +83,55 @@ TEST(MarkerMath, PeakStartIndexStepsAndBounds)
     EXPECT_EQ(lumo::peakStartIndex(g, -1e30, +1), 0);
     EXPECT_EQ(lumo::peakStartIndex(g, -1.0, +1), -1) << "one sample left of the sweep has no start";
 
-    const SweepGeometry started{SweepKind::Distance, 1000, 200, 20.0, 100.0, 0, 0};
+    const SweepGeometry started{SweepKind::Distance, 1000, 200, 20.0, 100.0, 0, 0, {}};
     EXPECT_EQ(lumo::peakStartIndex(started, 20.0, +1), 201);
     EXPECT_EQ(lumo::peakStartIndex(started, 60.0, 0), 200 + 400);
 
     const SweepGeometry degenerate[] = {
-        {SweepKind::Distance, 100, 100, 100.0, 100.0, 0, 0}, // start distance at the end
-        {SweepKind::Distance, 100, 0, 0.0, 0.0, 0, 0},       // no length
-        {SweepKind::Frequency, 100, 0, 0, 0, 1.5e9, 0},      // no span
-        {SweepKind::Other, 100, 0, 0, 100.0, 1.5e9, 1e9},    // no x axis
-        {SweepKind::Distance, 0, 0, 0.0, 100.0, 0, 0},       // no samples
+        {SweepKind::Distance, 100, 100, 100.0, 100.0, 0, 0, {}}, // start distance at the end
+        {SweepKind::Distance, 100, 0, 0.0, 0.0, 0, 0, {}},       // no length
+        {SweepKind::Frequency, 100, 0, 0, 0, 1.5e9, 0, {}},      // no span
+        {SweepKind::Other, 100, 0, 0, 100.0, 1.5e9, 1e9, {}},    // no x axis
+        {SweepKind::Distance, 0, 0, 0.0, 100.0, 0, 0, {}},       // no samples
     };
     for (const auto &d : degenerate)
         EXPECT_EQ(lumo::peakStartIndex(d, 50.0, +1), -1);
     EXPECT_EQ(lumo::peakStartIndex(g, std::numeric_limits<double>::quiet_NaN(), +1), -1);
 }
 
+// A sweep with its own, uneven positions (a Touchstone file): the sample under a marker is the nearest one,
+// a peak lands on its sample's own frequency, and positions beyond the samples step from the ends.
+TEST(MarkerMath, OwnPositionsMapToTheNearestSample)
+{
+    const std::vector<double> positions{100, 102, 104, 300, 1000};
+    SweepGeometry g{SweepKind::Frequency, 5, 0, 0, 0, 550e6, 900e6, {}};
+    g.positions = positions;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(*lumo::positionOfSample(g, i), positions[std::size_t(i)]);
+        EXPECT_EQ(lumo::sampleAtPosition(g, static_cast<float>(positions[std::size_t(i)])), i);
+    }
+    struct Case {
+        double x;
+        int delta;
+        int start;
+    };
+    const Case cases[] = {
+        {103.1, 0, 2}, {203, 0, 3},   {201, 0, 2},    {650.1, 0, 4}, {300, +1, 4},
+        {300, -1, 2},  {1e30, -1, 4}, {-1e30, +1, 0}, {99, +1, 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(lumo::peakStartIndex(g, c.x, c.delta), c.start) << c.x << " " << c.delta;
+    EXPECT_EQ(lumo::peakStartIndex(g, std::numeric_limits<double>::quiet_NaN(), 0), -1);
+    // Even spacing would have put sample 2 at 550 MHz.
+    EXPECT_DOUBLE_EQ(*lumo::positionOfSample(g, 2), 104);
+}
+
 TEST(MarkerMath, DefaultPositionAndRange)
 {
-    const SweepGeometry d{SweepKind::Distance, 101, 0, 0.0, 100.0, 0, 0};
-    const SweepGeometry s{SweepKind::Distance, 1000, 200, 20.0, 100.0, 0, 0};
-    const SweepGeometry f{SweepKind::Frequency, 201, 0, 0, 0, 1.5e9, 1.0e9};
-    const SweepGeometry o{SweepKind::Other, 201, 0, 0, 0, 1.5e9, 1.0e9};
+    const SweepGeometry d{SweepKind::Distance, 101, 0, 0.0, 100.0, 0, 0, {}};
+    const SweepGeometry s{SweepKind::Distance, 1000, 200, 20.0, 100.0, 0, 0, {}};
+    const SweepGeometry f{SweepKind::Frequency, 201, 0, 0, 0, 1.5e9, 1.0e9, {}};
+    const SweepGeometry o{SweepKind::Other, 201, 0, 0, 0, 1.5e9, 1.0e9, {}};
     EXPECT_DOUBLE_EQ(*lumo::defaultMarkerPosition(d), 50.0);
     EXPECT_DOUBLE_EQ(*lumo::defaultMarkerPosition(s), 60.0);
     EXPECT_DOUBLE_EQ(*lumo::defaultMarkerPosition(f), 1500.0);

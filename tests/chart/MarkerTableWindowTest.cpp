@@ -41,6 +41,7 @@ public:
     QKeySequence copyShortcut() const override { return {}; }
     QKeySequence markerSettingShortcut() const override { return {}; }
     lumo::MarkerTableLink *markerTable() const override { return table; }
+    void openChartWindow(std::unique_ptr<TLVFile>, const QString &) override {}
 
     TfPeloMarker2 *table = nullptr;
     std::vector<TfPelochildFrm *> reported;

@@ -58,7 +58,9 @@ TEST(FolderSearch, PlainFilesAndMissingFolders)
     const struct {
         const char *path;
         bool measurement;
-    } cases[] = {{"x.dat", true}, {"x.DaT", true}, {"x.dat.txt", false}, {"dat", false}, {"x.data", false}};
+    } cases[] = {{"x.dat", true},      {"x.DaT", true},     {"x.dat.txt", false}, {"dat", false},
+                 {"x.data", false},    {"cable.s1p", true}, {"amp.S2P", true},    {"net.ts", true},
+                 {"x.s1p.txt", false}, {"x.sp", false}};
     for (const auto &c : cases)
         EXPECT_EQ(isMeasurementPath(QLatin1String(c.path)), c.measurement) << c.path;
 }

@@ -1,3 +1,4 @@
+#include "chart/TfPelochildFrm.h"
 #include "controls/TrRibbon.h"
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonPage.h"
@@ -16,12 +17,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -494,7 +497,8 @@ TEST_F(DocumentsTest, OpenDialogOpensEverySelectedFileInOrder)
     });
     w.ribbon()->setTabIndex(0);
     w.btnOpenClick();
-    EXPECT_EQ(filters, (QStringList{"dat file (*.dat)", "All Files (*.*)"}));
+    EXPECT_EQ(filters, (QStringList{"Sweep files (*.dat *.s1p *.s2p *.ts)", "dat file (*.dat)",
+                                    "Touchstone files (*.s1p *.s2p *.ts)", "All Files (*.*)"}));
     EXPECT_TRUE(w.chartWindows().isEmpty());
     EXPECT_EQ(w.ribbon()->TabIndex(), 0); // cancelled: nothing changes
 
@@ -596,3 +600,66 @@ TEST_F(WindowMenuTest, MarkerTableEmptiesWhenTheLastChartWindowCloses)
 }
 
 } // namespace
+
+// Touchstone files open like measurements by every route (here: open, drop of a folder, the recent list and a
+// later start's hand-over); "Save" of such a window asks for a ".dat" name instead of writing over the file,
+// and "Distance to fault…" on the ribbon opens the distance sweep as a new, unsaved window.
+TEST_F(DocumentsTest, TouchstoneFilesOpenSaveAsDatAndGiveADistanceToFaultWindow)
+{
+    TfPeloViewerMainFrm &w = start();
+    QByteArray reflection = "# MHz S RI R 50\n";
+    for (int k = 0; k <= 200; ++k)
+        reflection += QByteArray::number(100 + 4.5 * k) + (k % 2 ? " 0.1 0.2\n" : " -0.1 0.1\n");
+    const QString s1p = home.filePath("feeder.s1p");
+    writeText(s1p, reflection);
+    const QString s2p = home.filePath("drop/amp.S2P");
+    writeText(s2p, "# GHz S DB\n1 -10 0 0 0 0 0 -20 0\n2 -12 0 0 0 0 0 -22 0\n");
+
+    const QByteArray payload = lumo::utf16Payload(s1p);
+    w.WMCopyData({2, payload});
+    w.WMDropFiles({home.filePath("drop")});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString() << details.join('\n').toStdString();
+    EXPECT_EQ(mru(), (QStringList{s2p, s1p}));
+    ASSERT_EQ(w.chartWindows().size(), 2);
+    EXPECT_EQ(w.chartWindows()[0]->windowTitle(), QStringLiteral("feeder.s1p"));
+    EXPECT_EQ(w.chartWindows()[1]->windowTitle(), QStringLiteral("amp.S2P"));
+
+    // The ribbon's "Save" on a Touchstone window: a ".dat" name is asked for; cancelled, nothing is written.
+    auto *feeder = qobject_cast<TfPelochildFrm *>(w.chartWindows()[0]);
+    w.showChartWindow(feeder);
+    std::vector<lumo::SaveRequest> requests;
+    w.commands()->setSaveDialogRunner([&](const lumo::SaveRequest &r) {
+        requests.push_back(r);
+        return std::optional<QString>();
+    });
+    const QByteArray before = lumo::test::fileContents(s1p);
+    w.commands()->ribbon().rcSave->Click();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].fileName, home.filePath("feeder.dat"));
+    EXPECT_EQ(requests[0].filter, QStringLiteral("Data Files|*.dat"));
+    EXPECT_EQ(lumo::test::fileContents(s1p), before);
+
+    // Distance to fault from the ribbon: enabled for this window, the dialog accepted as it stands.
+    EXPECT_TRUE(w.commands()->ribbon().rcDistanceToFault->isEnabled());
+    QTimer accept;
+    accept.setInterval(5);
+    QObject::connect(&accept, &QTimer::timeout, [&accept] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            accept.stop();
+            dialog->accept();
+        }
+    });
+    accept.start();
+    w.commands()->ribbon().rcDistanceToFault->Click();
+    ASSERT_EQ(w.chartWindows().size(), 3);
+    auto *dtf = qobject_cast<TfPelochildFrm *>(w.chartWindows()[2]);
+    ASSERT_NE(dtf, nullptr);
+    EXPECT_EQ(dtf->windowTitle(), QStringLiteral("feeder-dtf"));
+    EXPECT_EQ(dtf->lvFile->dataHeader.dtfType, 0);
+    EXPECT_FALSE(w.commands()->ribbon().rcDistanceToFault->isEnabled());
+    // Its "Save" asks for a name too, proposing the window's.
+    w.commands()->ribbon().rcSave->Click();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].fileName, QStringLiteral("feeder-dtf.dat"));
+    EXPECT_EQ(mru(), (QStringList{s2p, s1p}));
+}
