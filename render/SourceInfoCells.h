@@ -1,6 +1,8 @@
 #pragma once
 // The information panel of a sweep read from another kind of file than ".dat": what the file says, and
 // nothing that only a ".dat" header holds (time, instrument, serial number, GPS position, cable).
+#include "render/ChartLanguage.h"
+
 #include <QString>
 #include <vector>
 
@@ -14,7 +16,8 @@ struct InfoCell {
     QString value;
 };
 
-// File name, format, frequency range, span and point count; empty for a ".dat" measurement.
-std::vector<InfoCell> sourceInfoCells(const TLVFile &lv);
+// File name, format, frequency range, span and point count, captioned in language; empty for a ".dat"
+// measurement.
+std::vector<InfoCell> sourceInfoCells(const TLVFile &lv, ChartLanguage language);
 
 } // namespace lumo

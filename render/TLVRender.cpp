@@ -346,7 +346,7 @@ void TLVRender::drawLegend(QPainter &canvas, double s)
     if (!distanceMode && !isFrequencyMode(lv))
         return;
     if (lv.source) {
-        for (const lumo::InfoCell &c : lumo::sourceInfoCells(lv))
+        for (const lumo::InfoCell &c : lumo::sourceInfoCells(lv, fRenderOption->chartLanguage))
             drawLegendItem(canvas, s, c.n, legends[c.n], c.label, c.value, theme().legendTitleRate[c.n % 4]);
         return;
     }

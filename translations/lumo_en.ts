@@ -406,6 +406,22 @@
         <source>Span(MHz)</source>
         <translation>Span(MHz)</translation>
     </message>
+    <message>
+        <source>파일</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>형식</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>측정 주파수</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Span</translation>
+    </message>
 </context>
 <context>
     <name>TfPeloMarker2</name>

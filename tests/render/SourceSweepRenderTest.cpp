@@ -126,10 +126,12 @@ TEST_F(SourceRenderTest, TraceAndMarkersSitAtTheSamplesOwnFrequencies)
 TEST_F(SourceRenderTest, PanelShowsWhatTheFileSaysAndNoDatHeaderFields)
 {
     struct Case {
+        lumo::ChartLanguage language;
         const char *text;
         int ports;
         int port;
         const char *name;
+        const char *file;
         const char *format;
         const char *frequency;
         const char *span;
@@ -137,21 +139,23 @@ TEST_F(SourceRenderTest, PanelShowsWhatTheFileSaysAndNoDatHeaderFields)
         double minX, maxX;
     };
     const Case cases[] = {
-        {"# GHz S RI R 75\n1 0.1 0\n10 0.1 0\n1100 0.2 0\n", 1, 1, "/m/thz.s1p",
-         "Format: Touchstone 1.x, S11, RI, 75 \u03a9", "Frequency: 1 GHz ~ 1.1 THz", "Span: 1.099 THz",
-         "Point: 3", 1000, 1.1e6},
-        {"[Version] 2.0\n# kHz S MA R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+        {lumo::ChartLanguage::English, "# GHz S RI R 75\n1 0.1 0\n10 0.1 0\n1100 0.2 0\n", 1, 1, "/m/thz.s1p",
+         "File: thz.s1p", "Format: Touchstone 1.x, S11, RI, 75 \u03a9", "Frequency: 1 GHz ~ 1.1 THz",
+         "Span: 1.099 THz", "Point: 3", 1000, 1.1e6},
+        {lumo::ChartLanguage::Korean,
+         "[Version] 2.0\n# kHz S MA R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
          "[Number of Frequencies] 2\n[Network Data]\n100 0.1 0 0 0 0 0 0.3 0\n450 0.1 0 0 0 0 0 0.3 "
          "0\n[End]\n",
-         2, 2, "/m/amp.ts", "Format: Touchstone 2.0, S22, MA, 50 \u03a9", "Frequency: 100 kHz ~ 450 kHz",
-         "Span: 350 kHz", "Point: 2", 0.1, 0.45},
+         2, 2, "/m/amp.ts", "파일: amp.ts", "형식: Touchstone 2.0, S22, MA, 50 \u03a9",
+         "측정 주파수: 100 kHz ~ 450 kHz", "Span: 350 kHz", "Point: 2", 0.1, 0.45},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TLVFile lv = touchstone(c.text, c.ports, c.port, c.name);
         st.init();
+        ro.chartLanguage = c.language;
         const QImage image = draw(lv);
-        EXPECT_EQ(render.items[lvriTime].str, QStringLiteral("File: ") + QString::fromUtf8(c.name).mid(3));
+        EXPECT_EQ(render.items[lvriTime].str, QString::fromUtf8(c.file));
         EXPECT_EQ(render.items[lvriDev].str, QString::fromUtf8(c.format));
         EXPECT_EQ(render.items[lvriFreq].str, QString::fromUtf8(c.frequency));
         EXPECT_EQ(render.items[lvriDistance_Span].str, QString::fromUtf8(c.span));
