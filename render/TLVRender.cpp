@@ -702,7 +702,8 @@ void TLVRender::drawLimit(QPainter &canvas, double s, double ystep)
     const double limit = fLVFile->dataTrail.limit;
     const double ly = clampPixel((sc.refLevel - limit) * ystep);
     st.limitY = roundEven(ly) + chartData.y();
-    if (!st.limitDraw)
+    // A sweep without a limit (a Touchstone file, a computed distance sweep) shows neither line nor label.
+    if (!st.limitDraw || std::isnan(limit))
         return;
     const int cw = chartData.width();
     const int ch = chartData.height();

@@ -201,3 +201,24 @@ TEST(SamplePlacement, AxisLabelsOfOwnPositionsTellTheirTicksApart)
     for (const auto &c : cases)
         EXPECT_EQ(lumo::positionLabelFormat(c.step), QByteArray(c.format)) << c.step;
 }
+
+// A sweep without a limit (a Touchstone file has none) draws neither the limit line nor its label; once the
+// user gives one, both are there.
+TEST_F(SourceRenderTest, NoLimitDrawsNoLimitLine)
+{
+    TLVFile lv = touchstone(unevenSpike());
+    st.drawType = lvrtVSWR;
+    const QColor limit = colorOf(ro.theme[rostBlack].limit.color);
+    auto limitPixels = [&](const QImage &image) {
+        int count = 0;
+        const QRect &cd = render.chartData;
+        for (int y = cd.top() + 1; y < cd.bottom(); ++y)
+            for (int x = cd.left() + 1; x < cd.right(); ++x)
+                count += image.pixelColor(x, y) == limit;
+        return count;
+    };
+    ASSERT_TRUE(std::isnan(lv.dataTrail.limit));
+    EXPECT_EQ(limitPixels(draw(lv)), 0);
+    lv.dataTrail.limit = 1.5f;
+    EXPECT_GE(limitPixels(draw(lv)), render.chartData.width() / 2);
+}

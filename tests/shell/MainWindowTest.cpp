@@ -617,7 +617,9 @@ TEST_F(DocumentsTest, TouchstoneFilesOpenSaveAsDatAndGiveADistanceToFaultWindow)
 
     const QByteArray payload = lumo::utf16Payload(s1p);
     w.WMCopyData({2, payload});
+    runEvents();
     w.WMDropFiles({home.filePath("drop")});
+    runEvents();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString() << details.join('\n').toStdString();
     EXPECT_EQ(mru(), (QStringList{s2p, s1p}));
     ASSERT_EQ(w.chartWindows().size(), 2);
@@ -626,7 +628,8 @@ TEST_F(DocumentsTest, TouchstoneFilesOpenSaveAsDatAndGiveADistanceToFaultWindow)
 
     // The ribbon's "Save" on a Touchstone window: a ".dat" name is asked for; cancelled, nothing is written.
     auto *feeder = qobject_cast<TfPelochildFrm *>(w.chartWindows()[0]);
-    w.showChartWindow(feeder);
+    ASSERT_NE(feeder, nullptr);
+    w.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(feeder->parentWidget()));
     std::vector<lumo::SaveRequest> requests;
     w.commands()->setSaveDialogRunner([&](const lumo::SaveRequest &r) {
         requests.push_back(r);
