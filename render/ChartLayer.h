@@ -62,8 +62,9 @@ struct ChartLayerKey {
     TLVFileHeader2 header2;
     ChartLanguage language = ChartLanguage::Korean; // of the panel's captions
     QString cable;                                  // the cable model's name shown in the panel
-    QChar decimalPoint;                             // of the numbers shown
-    std::array<bool, 12> selected{};                // title, subtitle and the panel's items
+    QString source;     // the file and format a sweep read from another kind of file shows in the panel
+    QChar decimalPoint; // of the numbers shown
+    std::array<bool, 12> selected{}; // title, subtitle and the panel's items
 
     bool operator==(const ChartLayerKey &) const = default;
 };

@@ -235,6 +235,8 @@ lumo::ChartLayerKey TLVRender::stillKey(const QPainter &canvas, double s, bool d
     key.header2 = lv.header2;
     key.language = fRenderOption->chartLanguage;
     key.cable = cableName(lv.dataHeader.cable);
+    if (lv.source)
+        key.source = QString::fromStdString(lv.source->fileName + '\n' + lv.source->description());
     key.decimalPoint = lumo::decimalSeparator(QLocale());
     for (int i = 0; i < 12; ++i)
         key.selected[std::size_t(i)] = items[std::size_t(lvriTitle + i)].sel;

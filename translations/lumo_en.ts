@@ -287,6 +287,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Distance to fault…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Marker</source>
         <translation type="unfinished"></translation>
     </message>

@@ -119,8 +119,12 @@ TEST_F(TouchstoneWindow, TwoPortFileOffersS22AndPeaksLandOnTheSamplesOwnFrequenc
     EXPECT_NEAR(w.lvFile->markers[1].data.domainY, 3.0f, 1e-4);
 
     // S22 through the menu: the same marker now reads S22 at 150 MHz; a new peak search finds 400 MHz.
+    paint(w);
+    EXPECT_TRUE(w.flvRender->items[lvriDev].str.contains(QStringLiteral("S11")));
     w.mnuS22->trigger();
     paint(w);
+    EXPECT_TRUE(w.flvRender->items[lvriDev].str.contains(QStringLiteral("S22")))
+        << w.flvRender->items[lvriDev].str.toStdString();
     EXPECT_EQ(w.lvFile->source->port, 2);
     EXPECT_TRUE(w.mnuS22->isChecked());
     EXPECT_NEAR(w.lvFile->markers[1].data.domainY, 1.1f / 0.9f, 1e-4);
