@@ -198,9 +198,9 @@ TEST_F(RenderTest, ChartLanguageDrawsThePanelCaptionsInEnglish)
     };
     for (const Sweep &sweep : {Sweep{0, distanceCaptions}, Sweep{1, frequencyCaptions}}) {
         SCOPED_TRACE(sweep.dtfType);
-        SweepSpec spec;
-        spec.dtfType = sweep.dtfType;
-        TLVFile lv = makeMeasurement(spec);
+        SweepSpec recipe;
+        recipe.dtfType = sweep.dtfType;
+        TLVFile lv = makeMeasurement(recipe);
         setMarker(lv, 1, 0, sweep.dtfType == 1 ? 900.0f : 50.0f);
         st.init();
 
