@@ -7,6 +7,7 @@
 #include "chart/DtfDialog.h"
 #include "measurement/MeasurementLoad.h"
 #include "render/CableList.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,14 +36,7 @@ constexpr const char *twoPort = "! amplifier\n# MHz S MA R 50\n"
 // |S11| 0.5 at 20 m of a cable with velocity factor 0.8, 401 points from 50 MHz to 1.05 GHz.
 QByteArray reflectionAt20m()
 {
-    QByteArray text = "# MHz S RI R 50\n";
-    for (int k = 0; k < 401; ++k) {
-        const double mhz = 50 + 1000.0 * k / 400;
-        const double phase = -2 * std::numbers::pi * mhz * 1e6 * (2 * 20.0 / (299792458.0 * 0.8));
-        text += QByteArray::number(mhz, 'f', 6) + ' ' + QByteArray::number(0.5 * std::cos(phase), 'g', 12) +
-                ' ' + QByteArray::number(0.5 * std::sin(phase), 'g', 12) + '\n';
-    }
-    return text;
+    return lumo::test::reflectionAt20m(401, 50, 1050);
 }
 
 class TouchstoneWindow : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "cli/Command.h"
 #include "cli/CommandRun.h"
 #include "measurement/TLVFile.h"
+#include "support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,13 +42,7 @@ QString writeReflection(const QTemporaryDir &dir)
     const QString path = dir.filePath(QStringLiteral("cable.s1p"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    QByteArray text = "! synthetic cable\n# MHz S RI R 50\n";
-    for (int k = 0; k < 600; ++k) {
-        const double mhz = 50 + 1450.0 * k / 599;
-        const double phase = -2 * std::numbers::pi * mhz * 1e6 * (2 * 20.0 / (299792458.0 * 0.8));
-        text += QByteArray::number(mhz, 'f', 6) + ' ' + QByteArray::number(0.5 * std::cos(phase), 'g', 12) +
-                ' ' + QByteArray::number(0.5 * std::sin(phase), 'g', 12) + '\n';
-    }
+    const QByteArray text = "! synthetic cable\n" + lumo::test::reflectionAt20m(600, 50, 1500);
     file.write(text);
     return path;
 }
