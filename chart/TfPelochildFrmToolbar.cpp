@@ -15,7 +15,7 @@ constexpr int kCollapsedWidth = 48;
 constexpr int kExpandedWidth = 113;
 const QChar kMarkerSymbol(0xE18A);
 
-struct ItemSpec {
+struct ToolbarEntry {
     const char *caption;
     char16_t symbol; // 0: none
     int tag;
@@ -51,30 +51,30 @@ void TfPelochildFrm::buildToolbar()
     stbMenu->setExpanded(false);
     stbMenu->resize(kCollapsedWidth, height());
 
-    std::vector<ItemSpec> specs = {
+    std::vector<ToolbarEntry> entries = {
         {"VSWR", 0, 0, stbisRadio, 1, false, true, true},
         {"RL", 0, 1, stbisRadio, 1, false, true, false},
         {"Autoscale", 0xF617, 0, stbisButton, 0, false, true, false},
         {"Scale", 0xECE7, 0, stbisButton, 0, false, true, false},
     };
     for (int n = 1; n <= 15; ++n)
-        specs.push_back({nullptr, 0xE18A, n, stbisButton, 0, true, n == 1, false});
-    specs.insert(specs.end(), {
-                                  {"Prev.", 0xE72B, 0, stbisButton, 0, false, true, false},
-                                  {"Next", 0xE72A, 0, stbisButton, 0, false, true, false},
-                                  {"Mx", 0xE845, -1, stbisButton, 0, true, false, false},
-                                  {"Normal", 0xECCB, 0, stbisRadio, 99, true, false, true},
-                                  {"Delta", 0xEDE1, 1, stbisRadio, 99, true, false, false},
-                                  {"Off", 0xECCA, 2, stbisRadio, 99, true, false, false},
-                                  {"Peak", 0xE18A, 0, stbisButton, 0, true, false, false},
-                                  {"Prev. Peak", 0xE100, 0, stbisButton, 0, true, false, false},
-                                  {"Next Prek", 0xE101, 0, stbisButton, 0, true, false, false},
-                              });
+        entries.push_back({nullptr, 0xE18A, n, stbisButton, 0, true, n == 1, false});
+    entries.insert(entries.end(), {
+                                      {"Prev.", 0xE72B, 0, stbisButton, 0, false, true, false},
+                                      {"Next", 0xE72A, 0, stbisButton, 0, false, true, false},
+                                      {"Mx", 0xE845, -1, stbisButton, 0, true, false, false},
+                                      {"Normal", 0xECCB, 0, stbisRadio, 99, true, false, true},
+                                      {"Delta", 0xEDE1, 1, stbisRadio, 99, true, false, false},
+                                      {"Off", 0xECCA, 2, stbisRadio, 99, true, false, false},
+                                      {"Peak", 0xE18A, 0, stbisButton, 0, true, false, false},
+                                      {"Prev. Peak", 0xE100, 0, stbisButton, 0, true, false, false},
+                                      {"Next Prek", 0xE101, 0, stbisButton, 0, true, false, false},
+                                  });
 
     TSideToolbarItems *items = stbMenu->Toolbar();
     items->BeginUpdate();
-    for (int i = 0; i < static_cast<int>(specs.size()); ++i) {
-        const ItemSpec &s = specs[i];
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const ToolbarEntry &s = entries[i];
         TSideToolbarItem *item = items->Add();
         item->setText(s.caption ? QString::fromUtf8(s.caption)
                                 : QStringLiteral("M") + QString::number(i - 3));

@@ -20,7 +20,7 @@ CaptionMetrics captionMetrics(int smallIconWidth)
     return m;
 }
 
-CaptionLayout captionLayout(const CaptionSpec &shape, const CaptionMetrics &m)
+CaptionLayout captionLayout(const CaptionShape &shape, const CaptionMetrics &m)
 {
     CaptionLayout l;
     const int w = shape.size.width();
@@ -51,7 +51,7 @@ CaptionLayout captionLayout(const CaptionSpec &shape, const CaptionMetrics &m)
     if (shape.icon)
         l.icon = takeLeft(m.iconCell);
     bool anyItem = false;
-    for (const CaptionItemSpec &item : shape.items)
+    for (const CaptionItemShape &item : shape.items)
         anyItem = anyItem || item.visible;
     l.items.resize(shape.items.size());
     if (anyItem) {
@@ -99,7 +99,7 @@ CaptionHit frameHit(QSize size, const CaptionMetrics &m, QPoint p)
 
 } // namespace
 
-CaptionHit captionHitTest(const CaptionLayout &layout, const CaptionSpec &shape, const CaptionMetrics &m,
+CaptionHit captionHitTest(const CaptionLayout &layout, const CaptionShape &shape, const CaptionMetrics &m,
                           QPoint p, int *item)
 {
     if (item)

@@ -48,13 +48,13 @@ struct CaptionMetrics {
 CaptionMetrics captionMetrics(int smallIconWidth);
 
 // One quick-access item as the layout sees it.
-struct CaptionItemSpec {
+struct CaptionItemShape {
     int width = 0;
     bool visible = true;
 };
 
 // What the caption bar shows.
-struct CaptionSpec {
+struct CaptionShape {
     QSize size;                // the whole window
     bool icon = true;          // the window's icon on the left
     bool closeButton = true;   // the window has a system menu
@@ -64,7 +64,7 @@ struct CaptionSpec {
     bool extraCommand = false; // an extra command with a drawing handler
     bool chevron = false;      // the quick-access settings chevron
     bool sizeable = true;      // a sizeable, non-dialog border
-    std::vector<CaptionItemSpec> items;
+    std::vector<CaptionItemShape> items;
 };
 
 // The places of the caption bar's parts; empty rectangles for parts that are not shown.
@@ -83,11 +83,11 @@ struct CaptionLayout {
     QRect text; // what is left between the left parts and the buttons
 };
 
-CaptionLayout captionLayout(const CaptionSpec &shape, const CaptionMetrics &m);
+CaptionLayout captionLayout(const CaptionShape &shape, const CaptionMetrics &m);
 
 // The hit-test kind of point p. item is set to the item's index for a quick-access item, -1 otherwise (also
 // for the extra command, which answers Object as well).
-CaptionHit captionHitTest(const CaptionLayout &layout, const CaptionSpec &shape, const CaptionMetrics &m,
+CaptionHit captionHitTest(const CaptionLayout &layout, const CaptionShape &shape, const CaptionMetrics &m,
                           QPoint p, int *item = nullptr);
 
 // True for the kinds that move or size the window.

@@ -147,9 +147,9 @@ lumo::CaptionMetrics TrCustomQAT::captionMetrics() const
     return lumo::captionMetrics(icon > 0 ? icon : 16);
 }
 
-lumo::CaptionSpec TrCustomQAT::captionSpec() const
+lumo::CaptionShape TrCustomQAT::captionShape() const
 {
-    lumo::CaptionSpec shape;
+    lumo::CaptionShape shape;
     const lumo::CaptionMetrics m = captionMetrics();
     if (m_sub) {
         shape.size = m_sub->size();
@@ -178,7 +178,7 @@ lumo::CaptionSpec TrCustomQAT::captionSpec() const
 
 lumo::CaptionLayout TrCustomQAT::captionLayoutFor(const QWidget *widget) const
 {
-    lumo::CaptionSpec shape = captionSpec();
+    lumo::CaptionShape shape = captionShape();
     if (widget)
         shape.size = widget->size();
     return lumo::captionLayout(shape, captionMetrics());
@@ -190,7 +190,7 @@ lumo::CaptionHit TrCustomQAT::hitTest(QPoint pos, int *item) const
         *item = -1;
     if (!drawing())
         return lumo::CaptionHit::Nowhere;
-    const lumo::CaptionSpec shape = captionSpec();
+    const lumo::CaptionShape shape = captionShape();
     const lumo::CaptionMetrics m = captionMetrics();
     return lumo::captionHitTest(lumo::captionLayout(shape, m), shape, m, pos, item);
 }

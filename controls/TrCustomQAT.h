@@ -63,7 +63,7 @@ public:
     QMdiSubWindow *subWindow() const { return m_sub; }
     // True while the bar draws its sub-window (installed, in an area, not minimised).
     bool drawing() const;
-    lumo::CaptionSpec captionSpec() const;
+    lumo::CaptionShape captionShape() const;
     // The hit-test kind of a point in the sub-window's coordinates; item as in lumo::captionHitTest.
     lumo::CaptionHit hitTest(QPoint pos, int *item = nullptr) const;
     // Repaints the caption band and frame.

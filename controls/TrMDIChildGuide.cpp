@@ -89,7 +89,7 @@ CaptionHit TrMDIChildGuide::hitOf(QPoint pos) const
     lumo::CaptionMetrics m;
     m.frame = m_sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, m_sub);
     m.band = std::max(0, m_sub->contentsMargins().top() - m.frame);
-    lumo::CaptionSpec shape;
+    lumo::CaptionShape shape;
     shape.size = m_sub->size();
     shape.sizeable = !m_sub->isMaximized() && !m_sub->isMinimized();
     lumo::CaptionLayout layout;

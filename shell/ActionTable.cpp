@@ -16,7 +16,7 @@ constexpr const char *kHotkeyProperty = "hotkeyName";
 constexpr int kAlt = kShortcutAlt;
 constexpr int kCtrl = kShortcutCtrl;
 
-constexpr auto kActions = std::to_array<ActionSpec>({
+constexpr auto kActions = std::to_array<ActionDefinition>({
     {"acMnutFile", QT_TRANSLATE_NOOP("lumo::ActionTable", "File Menu"), nullptr, "", 0, kAlt + 'F'},
     {"acMnutHome", QT_TRANSLATE_NOOP("lumo::ActionTable", "Home Menu"), nullptr, "", 0, kAlt + 'H'},
     {"actMnuMarker", QT_TRANSLATE_NOOP("lumo::ActionTable", "Marker Menu"), nullptr, "", 0, kAlt + 'M'},
@@ -93,7 +93,7 @@ constexpr auto kActions = std::to_array<ActionSpec>({
 
 } // namespace
 
-std::span<const ActionSpec> actionSpecs()
+std::span<const ActionDefinition> actionDefinitions()
 {
     return kActions;
 }
@@ -107,7 +107,7 @@ QString hotkeyName(const QString &caption)
 
 ActionTable::ActionTable(QWidget *window) : QObject(window)
 {
-    for (const ActionSpec &def : kActions) {
+    for (const ActionDefinition &def : kActions) {
         auto *action = new QAction(tr(def.caption), window);
         action->setObjectName(QString::fromLatin1(def.name));
         action->setData(def.tag);

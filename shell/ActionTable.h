@@ -14,7 +14,7 @@ namespace lumo {
 
 class IniFile;
 
-struct ActionSpec {
+struct ActionDefinition {
     const char *name;     // object name of the QAction, e.g. "acMarker1"
     const char *caption;  // caption with its "&" accelerator marks
     const char *hint;     // tool tip, or nullptr for the caption without "&"
@@ -24,7 +24,7 @@ struct ActionSpec {
 };
 
 // The table in its fixed order.
-std::span<const ActionSpec> actionSpecs();
+std::span<const ActionDefinition> actionDefinitions();
 
 // The "Hotkey" key of an action: its caption with every "&" removed.
 QString hotkeyName(const QString &caption);

@@ -21,7 +21,7 @@ constexpr int kTopDownWidth = 60;
 constexpr int kTopDownHeight = 80;
 constexpr int kMarkerPressedFont = 15856113;
 
-struct ControlSpec {
+struct ControlDefinition {
     const char *name;
     TrRibbonCtrlType style;
     TrRibbonCtrlDirection direction;
@@ -36,7 +36,7 @@ QColor windowText()
     return QApplication::palette().color(QPalette::WindowText);
 }
 
-TrRibbonControl *addControl(TrRibbonGroup *group, const ControlSpec &def)
+TrRibbonControl *addControl(TrRibbonGroup *group, const ControlDefinition &def)
 {
     auto *c = new TrRibbonControl(group);
     c->setObjectName(QString::fromLatin1(def.name));

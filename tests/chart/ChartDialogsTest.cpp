@@ -22,7 +22,7 @@ using namespace lumo::test;
 TEST(MarkerSettingDialog, RangeAndReferenceListFollowTheMeasurement)
 {
     QTemporaryDir dir;
-    MeasurementSpec sweep;
+    MeasurementRecipe sweep;
     sweep.samples = bumpyTrace(11);
     sweep.distance = 120;
     sweep.markers = {{1, 0, 10}, {3, 1, 50, 1}, {4, 0, 60}, {9, 0, 70}};
@@ -74,7 +74,7 @@ TEST(MarkerSettingDialog, RangeAndReferenceListFollowTheMeasurement)
 TEST(MarkerSettingDialog, FrequencySweepUsesMegahertz)
 {
     QTemporaryDir dir;
-    MeasurementSpec sweep;
+    MeasurementRecipe sweep;
     sweep.dtfType = 1;
     sweep.samples = {1.2f, 1.4f, 1.1f};
     sweep.centerFreqKHz = 1500000;

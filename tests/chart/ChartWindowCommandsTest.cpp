@@ -40,7 +40,7 @@ protected:
         options.ribbonMode = false;
     }
 
-    TfPelochildFrm &open(const MeasurementSpec &sweep, const QString &name = QStringLiteral("m.dat"))
+    TfPelochildFrm &open(const MeasurementRecipe &sweep, const QString &name = QStringLiteral("m.dat"))
     {
         auto lv = loadMeasurement(sweep, dir, name);
         EXPECT_NE(lv, nullptr);
@@ -73,9 +73,9 @@ protected:
     std::unique_ptr<TfPelochildFrm> window;
 };
 
-MeasurementSpec traceOf(std::vector<float> samples, std::vector<MarkerSpec> markers = {})
+MeasurementRecipe traceOf(std::vector<float> samples, std::vector<MarkerRecipe> markers = {})
 {
-    MeasurementSpec sweep;
+    MeasurementRecipe sweep;
     sweep.samples = std::move(samples);
     sweep.distance = static_cast<int>(sweep.samples.size()) - 1; // one metre per sample
     sweep.markers = std::move(markers);
@@ -91,7 +91,7 @@ TEST_F(ChartCommands, OpensInTheViewOfTheFileAndThePairFollowsIt)
         TLVRenderType expected;
     } cases[] = {{0, lvrtRL}, {1, lvrtVSWR}, {2, lvrtRL}, {3, lvrtVSWR}, {7, lvrtVSWR}};
     for (const auto &c : cases) {
-        MeasurementSpec sweep = traceOf(bumpyTrace(101));
+        MeasurementRecipe sweep = traceOf(bumpyTrace(101));
         sweep.modeType = c.modeType;
         TfPelochildFrm &w = open(sweep);
         EXPECT_EQ(w.renderSetting.drawType, c.expected) << c.modeType;
@@ -241,7 +241,7 @@ TEST_F(ChartCommands, NormalDeltaOffAndTheMarkerDialog)
 
 TEST_F(ChartCommands, DefaultPositionsFollowTheSweep)
 {
-    MeasurementSpec freq = traceOf({1.2f, 1.5f, 1.1f, 1.3f});
+    MeasurementRecipe freq = traceOf({1.2f, 1.5f, 1.1f, 1.3f});
     freq.dtfType = 1;
     freq.centerFreqKHz = 1500000;
     open(freq);
@@ -336,7 +336,7 @@ TEST_F(ChartCommands, AutoscaleWorkedExamples)
     EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtRL].refLevel, -3.25);
     EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtRL].perDiv, 3.85);
 
-    MeasurementSpec freq = traceOf({1.0f, 1.2f, 1.1f});
+    MeasurementRecipe freq = traceOf({1.0f, 1.2f, 1.1f});
     freq.dtfType = 1;
     TfPelochildFrm &f = open(freq);
     f.btnScaleAutoClick(f.stbMenu);

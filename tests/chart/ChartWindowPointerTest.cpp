@@ -23,7 +23,7 @@ protected:
         options.ribbonMode = true;
     }
 
-    TfPelochildFrm &open(MeasurementSpec sweep, QSize size = QSize(900, 520))
+    TfPelochildFrm &open(MeasurementRecipe sweep, QSize size = QSize(900, 520))
     {
         auto lv = loadMeasurement(sweep, dir);
         EXPECT_NE(lv, nullptr);
@@ -47,9 +47,9 @@ protected:
     std::unique_ptr<TfPelochildFrm> window;
 };
 
-MeasurementSpec distanceSweep(std::vector<MarkerSpec> markers = {})
+MeasurementRecipe distanceSweep(std::vector<MarkerRecipe> markers = {})
 {
-    MeasurementSpec sweep;
+    MeasurementRecipe sweep;
     sweep.samples = bumpyTrace(401);
     sweep.markers = std::move(markers);
     return sweep;
@@ -156,7 +156,7 @@ TEST_F(ChartPointer, LimitDragMapsRowsToValues)
 
 TEST_F(ChartPointer, MarkerTableScrollsByDragAndWheelWithinItsRange)
 {
-    std::vector<MarkerSpec> all;
+    std::vector<MarkerRecipe> all;
     for (int n = 1; n <= 15; ++n)
         all.push_back({n, 0, static_cast<float>(5 * n)});
     TfPelochildFrm &w = open(distanceSweep(all), QSize(1100, 380));

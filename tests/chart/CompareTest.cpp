@@ -21,7 +21,7 @@ protected:
         options.ribbonMode = false;
     }
 
-    std::unique_ptr<TfPelochildFrm> open(const MeasurementSpec &sweep, const QString &name)
+    std::unique_ptr<TfPelochildFrm> open(const MeasurementRecipe &sweep, const QString &name)
     {
         auto w =
             std::make_unique<TfPelochildFrm>(nullptr, loadMeasurement(sweep, dir, name), &options, &host);
@@ -29,17 +29,17 @@ protected:
         return w;
     }
 
-    static MeasurementSpec feeder(float level, int distance = 100)
+    static MeasurementRecipe feeder(float level, int distance = 100)
     {
-        MeasurementSpec s;
+        MeasurementRecipe s;
         s.samples.assign(1001, level);
         s.distance = distance;
         return s;
     }
 
-    static MeasurementSpec antenna()
+    static MeasurementRecipe antenna()
     {
-        MeasurementSpec s;
+        MeasurementRecipe s;
         s.dtfType = 1;
         s.modeType = 1;
         s.samples.assign(201, 1.2f);

@@ -69,7 +69,7 @@ protected:
             delete sub;
     }
 
-    TfPelochildFrm &open(MeasurementSpec sweep)
+    TfPelochildFrm &open(MeasurementRecipe sweep)
     {
         auto lv = loadMeasurement(sweep, dir, QStringLiteral("m%1.dat").arg(++files));
         auto *w = new TfPelochildFrm(nullptr, std::move(lv), &options, &host);
@@ -134,9 +134,9 @@ protected:
     int files = 0;
 };
 
-MeasurementSpec distanceSweep(std::vector<MarkerSpec> markers = {})
+MeasurementRecipe distanceSweep(std::vector<MarkerRecipe> markers = {})
 {
-    MeasurementSpec sweep;
+    MeasurementRecipe sweep;
     sweep.samples = bumpyTrace(401);
     sweep.distance = 100;
     sweep.markers = std::move(markers);
@@ -255,7 +255,7 @@ TEST_F(MarkerTableWindow, TypedPositionsAreBoundedRoundedAndKeptWhenNoNumber)
 
 TEST_F(MarkerTableWindow, TypedFrequenciesStayInsideTheSweep)
 {
-    MeasurementSpec sweep = distanceSweep({{1, 0, 1500.f}});
+    MeasurementRecipe sweep = distanceSweep({{1, 0, 1500.f}});
     sweep.dtfType = 1;
     sweep.samples = std::vector<float>(201, 1.3f);
     sweep.centerFreqKHz = 1500000;

@@ -51,7 +51,7 @@ MdiFrame::~MdiFrame()
 
 QMdiSubWindow *MdiFrame::addChart(const QRect &geometry, int samples)
 {
-    MeasurementSpec sweep;
+    MeasurementRecipe sweep;
     sweep.samples = bumpyTrace(samples);
     auto lv = loadMeasurement(sweep, dir, QStringLiteral("m%1.dat").arg(opened++));
     auto *frm = new TfPelochildFrm(nullptr, std::move(lv), &options, &host);

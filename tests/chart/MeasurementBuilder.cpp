@@ -18,7 +18,7 @@ void putText(QByteArray &bytes, int offset, int size, const QByteArray &text)
 
 } // namespace
 
-QByteArray measurementBytes(const MeasurementSpec &sweep)
+QByteArray measurementBytes(const MeasurementRecipe &sweep)
 {
     const int n = static_cast<int>(sweep.samples.size());
     const int m = static_cast<int>(sweep.markers.size());
@@ -45,14 +45,14 @@ QByteArray measurementBytes(const MeasurementSpec &sweep)
     for (float s : sweep.samples)
         out << s;
     out << sweep.limit << qint16(m);
-    for (const MarkerSpec &mk : sweep.markers) {
+    for (const MarkerRecipe &mk : sweep.markers) {
         out << quint16(mk.index) << quint16(mk.type) << mk.x << 0.0f << quint16(mk.reference);
         out.writeRawData(QByteArray(32, '\0').constData(), 32);
     }
     return bytes;
 }
 
-std::unique_ptr<TLVFile> loadMeasurement(const MeasurementSpec &sweep, const QTemporaryDir &dir,
+std::unique_ptr<TLVFile> loadMeasurement(const MeasurementRecipe &sweep, const QTemporaryDir &dir,
                                          const QString &name)
 {
     const QString path = dir.filePath(name);

@@ -8,17 +8,17 @@ using lumo::CaptionHit;
 
 namespace {
 
-lumo::CaptionSpec plainSpec()
+lumo::CaptionShape plainShape()
 {
-    lumo::CaptionSpec shape;
+    lumo::CaptionShape shape;
     shape.size = QSize(400, 300);
     return shape;
 }
 
 // Two items and one hidden between them, and the extra command.
-lumo::CaptionSpec richSpec()
+lumo::CaptionShape richShape()
 {
-    lumo::CaptionSpec shape = plainSpec();
+    lumo::CaptionShape shape = plainShape();
     shape.items = {{28, true}, {28, false}, {28, true}};
     shape.extraCommand = true;
     return shape;
@@ -31,7 +31,7 @@ struct HitCase {
     int item;
 };
 
-void expectHits(const lumo::CaptionSpec &shape, std::initializer_list<HitCase> cases)
+void expectHits(const lumo::CaptionShape &shape, std::initializer_list<HitCase> cases)
 {
     const lumo::CaptionMetrics m = lumo::captionMetrics(16);
     const lumo::CaptionLayout layout = lumo::captionLayout(shape, m);
@@ -58,7 +58,7 @@ TEST(CaptionGeometry, MetricsFollowTheSmallIconWidth)
 
 TEST(CaptionGeometry, ButtonsFromTheRightIconAndItemsFromTheLeft)
 {
-    const lumo::CaptionLayout l = lumo::captionLayout(richSpec(), lumo::captionMetrics(16));
+    const lumo::CaptionLayout l = lumo::captionLayout(richShape(), lumo::captionMetrics(16));
     EXPECT_EQ(l.band, QRect(4, 4, 392, 26));
     EXPECT_EQ(l.close, QRect(356, 4, 40, 26));
     EXPECT_EQ(l.max, QRect(316, 4, 40, 26));
@@ -77,7 +77,7 @@ TEST(CaptionGeometry, ButtonsFromTheRightIconAndItemsFromTheLeft)
 
 TEST(CaptionGeometry, ButtonsAFormDoesNotAllowAreLeftOut)
 {
-    lumo::CaptionSpec shape = plainSpec();
+    lumo::CaptionShape shape = plainShape();
     shape.minButton = false;
     shape.maxButton = false;
     shape.helpButton = true;
@@ -93,44 +93,44 @@ TEST(CaptionGeometry, ButtonsAFormDoesNotAllowAreLeftOut)
 
 TEST(CaptionGeometry, HitKindsOfAPlainCaptionBar)
 {
-    expectHits(plainSpec(), {
-                                {"caption", {200, 15}, CaptionHit::Caption, -1},
-                                {"icon", {10, 15}, CaptionHit::SysMenu, -1},
-                                {"close", {376, 15}, CaptionHit::Close, -1},
-                                {"close, last pixel", {395, 29}, CaptionHit::Close, -1},
-                                {"maximise", {336, 15}, CaptionHit::MaxButton, -1},
-                                {"minimise", {296, 15}, CaptionHit::MinButton, -1},
-                                {"top", {200, 1}, CaptionHit::Top, -1},
-                                {"top-left corner", {1, 1}, CaptionHit::TopLeft, -1},
-                                {"top-left, along the top", {25, 2}, CaptionHit::TopLeft, -1},
-                                {"top-left, along the left", {2, 25}, CaptionHit::TopLeft, -1},
-                                {"top-right", {398, 2}, CaptionHit::TopRight, -1},
-                                {"left", {1, 150}, CaptionHit::Left, -1},
-                                {"right", {398, 150}, CaptionHit::Right, -1},
-                                {"bottom", {200, 298}, CaptionHit::Bottom, -1},
-                                {"bottom-left", {1, 298}, CaptionHit::BottomLeft, -1},
-                                {"bottom-left, along the bottom", {25, 298}, CaptionHit::BottomLeft, -1},
-                                {"bottom-right", {398, 299}, CaptionHit::BottomRight, -1},
-                                {"client", {200, 150}, CaptionHit::Client, -1},
-                                {"just below the band", {200, 30}, CaptionHit::Client, -1},
-                                {"outside", {400, 10}, CaptionHit::Nowhere, -1},
-                            });
+    expectHits(plainShape(), {
+                                 {"caption", {200, 15}, CaptionHit::Caption, -1},
+                                 {"icon", {10, 15}, CaptionHit::SysMenu, -1},
+                                 {"close", {376, 15}, CaptionHit::Close, -1},
+                                 {"close, last pixel", {395, 29}, CaptionHit::Close, -1},
+                                 {"maximise", {336, 15}, CaptionHit::MaxButton, -1},
+                                 {"minimise", {296, 15}, CaptionHit::MinButton, -1},
+                                 {"top", {200, 1}, CaptionHit::Top, -1},
+                                 {"top-left corner", {1, 1}, CaptionHit::TopLeft, -1},
+                                 {"top-left, along the top", {25, 2}, CaptionHit::TopLeft, -1},
+                                 {"top-left, along the left", {2, 25}, CaptionHit::TopLeft, -1},
+                                 {"top-right", {398, 2}, CaptionHit::TopRight, -1},
+                                 {"left", {1, 150}, CaptionHit::Left, -1},
+                                 {"right", {398, 150}, CaptionHit::Right, -1},
+                                 {"bottom", {200, 298}, CaptionHit::Bottom, -1},
+                                 {"bottom-left", {1, 298}, CaptionHit::BottomLeft, -1},
+                                 {"bottom-left, along the bottom", {25, 298}, CaptionHit::BottomLeft, -1},
+                                 {"bottom-right", {398, 299}, CaptionHit::BottomRight, -1},
+                                 {"client", {200, 150}, CaptionHit::Client, -1},
+                                 {"just below the band", {200, 30}, CaptionHit::Client, -1},
+                                 {"outside", {400, 10}, CaptionHit::Nowhere, -1},
+                             });
 }
 
 TEST(CaptionGeometry, ItemsAndTheExtraCommandAnswerObject)
 {
-    expectHits(richSpec(), {
-                               {"first item", {50, 15}, CaptionHit::Object, 0},
-                               {"third item", {70, 15}, CaptionHit::Object, 2},
-                               {"extra command", {250, 15}, CaptionHit::Object, -1},
-                               {"separator", {30, 15}, CaptionHit::Caption, -1},
-                               {"text", {150, 15}, CaptionHit::Caption, -1},
-                           });
+    expectHits(richShape(), {
+                                {"first item", {50, 15}, CaptionHit::Object, 0},
+                                {"third item", {70, 15}, CaptionHit::Object, 2},
+                                {"extra command", {250, 15}, CaptionHit::Object, -1},
+                                {"separator", {30, 15}, CaptionHit::Caption, -1},
+                                {"text", {150, 15}, CaptionHit::Caption, -1},
+                            });
 }
 
 TEST(CaptionGeometry, AFrameThatCannotBeSizedIsOnlyABorder)
 {
-    lumo::CaptionSpec shape = plainSpec();
+    lumo::CaptionShape shape = plainShape();
     shape.sizeable = false;
     expectHits(shape, {
                           {"left", {1, 150}, CaptionHit::Border, -1},

@@ -12,7 +12,7 @@
 #include <memory>
 
 using lumo::test::makeMeasurement;
-using lumo::test::SweepSpec;
+using lumo::test::SweepRecipe;
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_F(ComparisonTest, OverlaysArePlacedByPositionAndNotDrawnOutsideTheirRange)
 {
     struct Case {
         const char *name;
-        SweepSpec main;
+        SweepRecipe main;
         TLVRenderType trace;
         double startDistance;
         lumo::Sweep overlay;
@@ -118,12 +118,12 @@ TEST_F(ComparisonTest, OverlaysArePlacedByPositionAndNotDrawnOutsideTheirRange)
     };
     const auto distance = lumo::SweepDomain::Distance;
     const auto frequency = lumo::SweepDomain::Frequency;
-    SweepSpec feeder;
+    SweepRecipe feeder;
     feeder.sample = [](int) { return -45.0f; };
-    SweepSpec shortFeeder = feeder;
+    SweepRecipe shortFeeder = feeder;
     shortFeeder.count = 337;
     shortFeeder.distance = 80;
-    SweepSpec antenna;
+    SweepRecipe antenna;
     antenna.dtfType = 1;
     antenna.sample = [](int) { return 1.05f; };
     const Case cases[] = {
@@ -186,7 +186,7 @@ TEST_F(ComparisonTest, EachOverlayHasItsThemeColourInBothThemes)
         SCOPED_TRACE(int(theme));
         ro.themeSet = theme;
         ro.current = &ro.theme[theme];
-        SweepSpec setup;
+        SweepRecipe setup;
         setup.count = 20000;
         setup.sample = [](int i) { return i % 2 ? -53.0f : -57.0f; };
         TLVFile lv = makeMeasurement(setup);
@@ -215,7 +215,7 @@ TEST_F(ComparisonTest, EachOverlayHasItsThemeColourInBothThemes)
 TEST_F(ComparisonTest, DifferenceIsDrawnAgainstItsOwnScale)
 {
     // Main flat at -40 dB; the other visit reads 4 dB lower around 42 m: main minus it is +4 dB there.
-    SweepSpec setup;
+    SweepRecipe setup;
     setup.count = 1001;
     setup.sample = [](int) { return -40.0f; };
     TLVFile lv = makeMeasurement(setup);

@@ -4,7 +4,7 @@
 
 namespace lumo::test {
 
-TLVFile makeMeasurement(const SweepSpec &sweep)
+TLVFile makeMeasurement(const SweepRecipe &sweep)
 {
     TLVFile src;
     src.dataHeader.dtfType = static_cast<std::uint16_t>(sweep.dtfType);

@@ -8,7 +8,7 @@
 
 namespace lumo::test {
 
-struct SweepSpec {
+struct SweepRecipe {
     int dtfType = 0;        // 0 distance, 1 frequency
     int count = 1000;       // samples
     double distance = 100;  // metres (distance sweeps, whole metres)
@@ -20,7 +20,7 @@ struct SweepSpec {
     std::function<float(int)> sample; // default: a gentle slope
 };
 
-TLVFile makeMeasurement(const SweepSpec &sweep);
+TLVFile makeMeasurement(const SweepRecipe &sweep);
 
 // Switches marker k on as a normal (type 0) or delta marker (type 1) at x, with a reference.
 void setMarker(TLVFile &lv, int k, int type, float x, int reference = 0);

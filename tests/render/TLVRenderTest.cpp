@@ -22,7 +22,7 @@ using lumo::rectRight;
 using lumo::roundEven;
 using lumo::test::makeMeasurement;
 using lumo::test::setMarker;
-using lumo::test::SweepSpec;
+using lumo::test::SweepRecipe;
 
 namespace {
 
@@ -100,7 +100,7 @@ TEST_F(RenderTest, DistanceSweepWritesBackEdgesLimitStartAndMarkers)
                           {20, 200, 300, "Point: 800", "측정거리(m): 80.00"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.start);
-        TLVFile lv = makeMeasurement(SweepSpec{});
+        TLVFile lv = makeMeasurement(SweepRecipe{});
         setMarker(lv, 1, 0, 50.0f);
         st.init();
         st.drawType = lvrtRL;
@@ -137,7 +137,7 @@ TEST_F(RenderTest, DistanceSweepWritesBackEdgesLimitStartAndMarkers)
 
 TEST_F(RenderTest, FrequencySweepEdgesAndPanel)
 {
-    SweepSpec sweep;
+    SweepRecipe sweep;
     sweep.dtfType = 1;
     sweep.count = 401;
     TLVFile lv = makeMeasurement(sweep);
@@ -198,7 +198,7 @@ TEST_F(RenderTest, ChartLanguageDrawsThePanelCaptionsInEnglish)
     };
     for (const Sweep &sweep : {Sweep{0, distanceCaptions}, Sweep{1, frequencyCaptions}}) {
         SCOPED_TRACE(sweep.dtfType);
-        SweepSpec recipe;
+        SweepRecipe recipe;
         recipe.dtfType = sweep.dtfType;
         TLVFile lv = makeMeasurement(recipe);
         setMarker(lv, 1, 0, sweep.dtfType == 1 ? 900.0f : 50.0f);
@@ -230,7 +230,7 @@ TEST_F(RenderTest, ChartLanguageDrawsThePanelCaptionsInEnglish)
 
 TEST_F(RenderTest, UnknownDrawTypeLeavesCanvasAndItemsEmpty)
 {
-    TLVFile lv = makeMeasurement(SweepSpec{});
+    TLVFile lv = makeMeasurement(SweepRecipe{});
     setMarker(lv, 1, 0, 50.0f);
     draw(lv);
     ASSERT_FALSE(render.items[lvriTitle].str.isEmpty());
@@ -251,7 +251,7 @@ TEST_F(RenderTest, UnknownDrawTypeLeavesCanvasAndItemsEmpty)
 
 TEST_F(RenderTest, ZeroPerDivSkipsTheChartBodyAndKeepsItsWriteBacks)
 {
-    TLVFile lv = makeMeasurement(SweepSpec{});
+    TLVFile lv = makeMeasurement(SweepRecipe{});
     setMarker(lv, 1, 0, 50.0f);
     st.drawType = lvrtRL;
     draw(lv);
@@ -274,7 +274,7 @@ TEST_F(RenderTest, ZeroPerDivSkipsTheChartBodyAndKeepsItsWriteBacks)
 
 TEST_F(RenderTest, TooSmallForPanelAndTable)
 {
-    TLVFile lv = makeMeasurement(SweepSpec{});
+    TLVFile lv = makeMeasurement(SweepRecipe{});
     setMarker(lv, 1, 0, 50.0f);
     theme().rateUse = false; // text at its full size: 300 x 150 is too small for panel and table
     const QImage image = draw(lv, 300, 150);
@@ -300,7 +300,7 @@ TEST_F(RenderTest, MarkersOutsideTheShownRangeAreNotPlaced)
                           {20, 10, false}, {20, 20, true},  {150, 50, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.x);
-        TLVFile lv = makeMeasurement(SweepSpec{});
+        TLVFile lv = makeMeasurement(SweepRecipe{});
         setMarker(lv, 4, 0, c.x);
         st.init();
         st.scale[lvrtVSWR].startDistance = c.start;
@@ -316,7 +316,7 @@ TEST_F(RenderTest, MarkersOutsideTheShownRangeAreNotPlaced)
 
 TEST_F(RenderTest, MarkerLabelsAtThePlotsEdgesAreDrawnInsideIt)
 {
-    SweepSpec sweep;
+    SweepRecipe sweep;
     sweep.sample = [](int) { return -30.0f; };
     TLVFile lv = makeMeasurement(sweep);
     setMarker(lv, 2, 0, 100.0f); // the last sample: the right edge of the plot
@@ -349,13 +349,13 @@ TEST_F(RenderTest, MarkerTableReadingsAreNeverCut)
     const QSize sizes[] = {{734, 453}, {1347, 716}, {850, 400}};
     struct Sweep {
         const char *name;
-        SweepSpec setup;
+        SweepRecipe setup;
         TLVRenderType type;
     };
-    SweepSpec distance;
+    SweepRecipe distance;
     distance.distance = 1000;
     distance.sample = [](int i) { return -33.123f - float(i % 7); };
-    SweepSpec frequency;
+    SweepRecipe frequency;
     frequency.dtfType = 1;
     frequency.centerMHz = 1500;
     frequency.spanMHz = 1000;
@@ -414,7 +414,7 @@ TEST_F(RenderTest, MarkerTableReadingsAreNeverCut)
 
 TEST_F(RenderTest, MarkerTableKeepsItsFixedColumnsWhenTheReadingsFitThem)
 {
-    TLVFile lv = makeMeasurement(SweepSpec{});
+    TLVFile lv = makeMeasurement(SweepRecipe{});
     setMarker(lv, 1, 0, 12.5f);
     setMarker(lv, 2, 0, 20.0f);
     QImage image = draw(lv, 1700, 800);
@@ -437,7 +437,7 @@ TEST_F(RenderTest, MarkerTableKeepsItsFixedColumnsWhenTheReadingsFitThem)
 
 TEST_F(RenderTest, MarkerTableScrollsAndClampsToItsRows)
 {
-    TLVFile lv = makeMeasurement(SweepSpec{});
+    TLVFile lv = makeMeasurement(SweepRecipe{});
     for (int k = 1; k <= 15; ++k)
         setMarker(lv, k, 0, float(k * 5));
     const int rh = textHeight(8, 1.0);
@@ -501,7 +501,7 @@ TEST_F(RenderTest, MarkerNamesDeltasAndRowTexts)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        TLVFile lv = makeMeasurement(SweepSpec{});
+        TLVFile lv = makeMeasurement(SweepRecipe{});
         setMarker(lv, 1, c.type1, 12.5f);
         lv.markers[1].use = c.use1;
         setMarker(lv, 2, c.type2, c.x2, c.ref2);
@@ -516,7 +516,7 @@ TEST_F(RenderTest, MarkerNamesDeltasAndRowTexts)
 TEST_F(RenderTest, ItemRectanglesAndCopyTexts)
 {
     loadCableList(QStringLiteral("/nonexistent/Pelosetting.ini")); // the built-in cable names
-    TLVFile lv = makeMeasurement(SweepSpec{});
+    TLVFile lv = makeMeasurement(SweepRecipe{});
     lv.header2.title = "  Feeder  ";
     setMarker(lv, 1, 0, 50.0f);
     draw(lv);
@@ -552,7 +552,7 @@ TEST_F(RenderTest, SubtitleLargerThanTitleStartsLower)
 {
     theme().title.size = 10;
     theme().titleSub.size = 20;
-    TLVFile lv = makeMeasurement(SweepSpec{});
+    TLVFile lv = makeMeasurement(SweepRecipe{});
     draw(lv);
     const int th = textHeight(10, 1.0);
     const int sh = textHeight(20, 1.0);
@@ -563,7 +563,7 @@ TEST_F(RenderTest, SubtitleLargerThanTitleStartsLower)
 
 TEST_F(RenderTest, SelectedItemsArePaintedInTheSelectionColour)
 {
-    TLVFile lv = makeMeasurement(SweepSpec{});
+    TLVFile lv = makeMeasurement(SweepRecipe{});
     setMarker(lv, 1, 0, 50.0f);
     for (TLVRenderItem item : {lvriTitle, lvriPoint, lvriMarker1, lvriMarkerTable})
         render.items[item].sel = true;
@@ -587,7 +587,7 @@ TEST_F(RenderTest, ThemeColoursWhereTheyBelong)
         ro.theme[rostWhite].chartSeires = 21930;
         ro.current = &ro.theme[set];
         const TRenderOptionTheme &t = *ro.current;
-        SweepSpec sweep;
+        SweepRecipe sweep;
         sweep.sample = [](int) { return -55.0f; };
         TLVFile lv = makeMeasurement(sweep);
         setMarker(lv, 1, 0, 50.0f);
@@ -648,11 +648,11 @@ TEST_F(RenderTest, OddMeasurementsDrawWithoutFault)
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         const char *name;
-        SweepSpec sweep;
+        SweepRecipe sweep;
         double start;
     };
     auto sweep = [](int dtf, int count, double distance, double spanMHz, std::function<float(int)> f = {}) {
-        SweepSpec s;
+        SweepRecipe s;
         s.dtfType = dtf;
         s.count = count;
         s.distance = distance;

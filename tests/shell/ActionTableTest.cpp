@@ -38,7 +38,7 @@ TEST(ActionTable, HotkeyNamesAndDefaultShortcutsNeverCollide)
             shortcuts.insert(code);
         }
     }
-    EXPECT_EQ(names.size(), qsizetype(actionSpecs().size()));
+    EXPECT_EQ(names.size(), qsizetype(actionDefinitions().size()));
     EXPECT_TRUE(names.contains("close")) << "the key is the caption without its accelerator mark";
 }
 
@@ -91,7 +91,7 @@ TEST(ActionTable, SavedHotkeysLoadBackIntoAFreshTable)
     EXPECT_EQ(ini.readInteger("Hotkey", "Marker15", -1), 0x46 + 0x2000 + 0x4000);
     EXPECT_EQ(ini.readInteger("Hotkey", "Copy", -1), 0);
     EXPECT_EQ(ini.readInteger("Hotkey", "Tile Horizontally", -1), 122);
-    EXPECT_EQ(ini.readSection("Hotkey").size(), qsizetype(actionSpecs().size()));
+    EXPECT_EQ(ini.readSection("Hotkey").size(), qsizetype(actionDefinitions().size()));
 
     QWidget window;
     ActionTable table(&window);
