@@ -2,6 +2,7 @@
 
 #include "chart/ChartAccess.h"
 #include "chart/DialogPlacement.h"
+#include "chart/LimitEdit.h"
 #include "controls/WindowButtons.h"
 
 #include "controls/TrFloatSpinEdit.h"
@@ -13,6 +14,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -53,6 +55,7 @@ TfPeloScaleFrm::TfPeloScaleFrm(QWidget *parent) : QDialog(parent)
     seRLref = newSpinEdit(this, -kMaxValue, kMaxValue);
     seRLScale = newSpinEdit(this, 0, kMaxValue);
     seLimit = newSpinEdit(this, 0, 0);
+    lumo::prepareLimitEdit(*seLimit);
     cbLimit = new QCheckBox(tr("Limit"), this);
     cbLengendDraw = new QCheckBox(tr("Information"), this);
     cbMarkerDraw = new QCheckBox(tr("Marker table"), this);
@@ -84,7 +87,7 @@ void TfPeloScaleFrm::setValues(const lumo::ScaleDialogValues &v)
     seRLref->setValue(v.rlRef);
     seRLScale->setValue(v.rlScale);
     cbLimit->setChecked(v.limitDraw);
-    seLimit->setValue(v.limit);
+    seLimit->setValue(v.limit); // blank for a sweep without a limit
     cbLengendDraw->setChecked(v.legendDraw);
     cbMarkerDraw->setChecked(v.markerTableDraw);
 }
@@ -97,7 +100,7 @@ lumo::ScaleDialogValues TfPeloScaleFrm::values() const
     v.rlRef = seRLref->Value();
     v.rlScale = seRLScale->Value();
     v.limitDraw = cbLimit->isChecked();
-    v.limit = seLimit->Value();
+    v.limit = seLimit->number().value_or(std::numeric_limits<double>::quiet_NaN());
     v.legendDraw = cbLengendDraw->isChecked();
     v.markerTableDraw = cbMarkerDraw->isChecked();
     return v;

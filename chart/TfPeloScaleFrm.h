@@ -15,7 +15,7 @@ struct ScaleDialogValues {
     double rlRef = 0;
     double rlScale = 0;
     bool limitDraw = false;
-    double limit = 0;
+    double limit = 0; // not a number: no limit (a blank box)
     bool legendDraw = false;
     bool markerTableDraw = false;
 };

@@ -3,6 +3,7 @@
 
 #include "chart/ChartAccess.h"
 #include "chart/DialogPlacement.h"
+#include "chart/LimitEdit.h"
 #include "chart/OpenedFileList.h"
 #include "chart/PageFit.h"
 #include "chart/TfPeloScaleFrm.h"
@@ -23,6 +24,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -122,7 +124,9 @@ void TfPelochildFrm::btnScaleClick(QObject *)
     renderSetting.scale[lvrtRL].refLevel = r.rlRef;
     renderSetting.scale[lvrtRL].perDiv = r.rlScale;
     renderSetting.limitDraw = r.limitDraw;
-    lvFile->dataTrail.limit = static_cast<float>(r.limit);
+    const std::optional<double> typedLimit =
+        std::isnan(r.limit) ? std::nullopt : std::optional<double>(r.limit);
+    lvFile->dataTrail.limit = lumo::editedLimit(lvFile->dataTrail.limit, typedLimit);
     update();
 }
 

@@ -67,7 +67,12 @@ double TrFloatSpinEdit::clampValue(double v) const
 
 double TrFloatSpinEdit::Value() const
 {
-    return readNumber(text()).value_or(0.0);
+    return number().value_or(0.0);
+}
+
+std::optional<double> TrFloatSpinEdit::number() const
+{
+    return readNumber(text());
 }
 
 QString TrFloatSpinEdit::formatValue(double v) const
@@ -91,7 +96,8 @@ QString TrFloatSpinEdit::formatValue(double v) const
 
 void TrFloatSpinEdit::setValue(double v)
 {
-    setText(formatValue(clampValue(v)));
+    const double shown = clampValue(v);
+    setText(std::isfinite(shown) ? formatValue(shown) : QString());
 }
 
 void TrFloatSpinEdit::setEditorEnabled(bool v)
@@ -173,9 +179,15 @@ bool TrFloatSpinEdit::handleSign(QChar c)
     return true;
 }
 
+bool TrFloatSpinEdit::keptBlank() const
+{
+    return m_allowBlank && text().trimmed().isEmpty();
+}
+
 void TrFloatSpinEdit::enterPressed()
 {
-    setValue(Value());
+    if (!keptBlank())
+        setValue(Value());
     selectAll();
     emit onSpinButtonClick(this);
 }
@@ -260,7 +272,7 @@ void TrFloatSpinEdit::focusInEvent(QFocusEvent *event)
 void TrFloatSpinEdit::focusOutEvent(QFocusEvent *event)
 {
     const double v = Value();
-    if (clampValue(v) != v)
+    if (clampValue(v) != v && !keptBlank())
         setValue(v);
     QLineEdit::focusOutEvent(event);
 }

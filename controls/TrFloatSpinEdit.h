@@ -4,6 +4,8 @@
 // keys, keeps the value inside optional limits and shows it with at most three decimals in the locale's form.
 #include <QLineEdit>
 
+#include <optional>
+
 class TrSpinButton;
 
 class TrFloatSpinEdit : public QLineEdit {
@@ -15,7 +17,9 @@ public:
 
     // The number in the text (the locale's form); text that is no number reads as 0.
     double Value() const;
-    // Clamps the value and shows it as "0.###".
+    // The number in the text, or nothing when the text holds none (blank, a lone sign).
+    std::optional<double> number() const;
+    // Clamps the value and shows it as "0.###"; a value that is not a finite number leaves the box blank.
     void setValue(double v);
     double MinValue() const { return m_minValue; }
     void setMinValue(double v) { m_minValue = v; }
@@ -28,6 +32,10 @@ public:
     bool IntegerOnly() const { return m_integerOnly; }
     // A new value truncates Value toward zero and truncates Increment (1 when that gives 0).
     void setIntegerOnly(bool v);
+    // A blank box stays blank on Enter and on leaving (it means "no value"); off by default, where both write
+    // the value 0 into a blank box.
+    bool AllowBlank() const { return m_allowBlank; }
+    void setAllowBlank(bool v) { m_allowBlank = v; }
     bool AutoSelect() const { return m_autoSelect; }
     void setAutoSelect(bool v) { m_autoSelect = v; }
     bool ReadOnly() const { return isReadOnly(); }
@@ -65,6 +73,7 @@ protected:
 private:
     bool handleSign(QChar c);
     void enterPressed();
+    bool keptBlank() const;
     void placeButton();
     int minimumHeight() const;
     QChar decimalSeparator() const;
@@ -76,4 +85,5 @@ private:
     bool m_editorEnabled = true;
     bool m_integerOnly = false;
     bool m_autoSelect = true;
+    bool m_allowBlank = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/MainCommands.h"
 
 #include "chart/ChartHost.h"
+#include "chart/LimitEdit.h"
 #include "chart/MarkerTableEdits.h"
 #include "chart/TfPelochildFrm.h"
 #include "controls/TabWindowList.h"
@@ -24,6 +25,8 @@
 #include <QMenu>
 #include <QPalette>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace lumo {
 namespace {
@@ -72,6 +75,19 @@ QPoint markerWindowPosition(const QRect &mainFrame, int markerWindowWidth, int s
     if (left > screenWidth - 100)
         left -= markerWindowWidth;
     return {left, mainFrame.top()};
+}
+
+QPoint markerWindowPosition(const QRect &mainFrame, QSize markerWindowSize, const QRect &screen,
+                            const QRect &available)
+{
+    const QRect shifted = mainFrame.translated(-screen.left(), 0);
+    QPoint p = markerWindowPosition(shifted, markerWindowSize.width(), screen.width());
+    p.rx() += screen.left();
+    auto keepIn = [](int pos, int size, int areaStart, int areaSize) {
+        return std::max(std::min(pos, areaStart + areaSize - size), areaStart);
+    };
+    return {keepIn(p.x(), markerWindowSize.width(), available.left(), available.width()),
+            keepIn(p.y(), markerWindowSize.height(), available.top(), available.height())};
 }
 
 MainCommands::MainCommands(TfPeloViewerMainFrm *main) : QObject(main), m_main(main)
@@ -216,7 +232,7 @@ void MainCommands::childAct(TfPelochildFrm *obj)
     r.rcLimit->setChecked(rs.limitDraw);
     r.rcMarkerTable->setChecked(rs.markerTableDraw);
     r.rcInformation->setChecked(rs.legendDraw);
-    r.seLimit->setValue(w->lvFile->dataTrail.limit);
+    showLimit(*r.seLimit, w->lvFile->dataTrail.limit);
     r.rcDifference->setEnabled(w->comparison() != nullptr);
     r.rcDifference->setChecked(w->comparison() && w->comparison()->difference);
     r.rcDistanceToFault->setEnabled(w->hasDistanceToFault());
@@ -395,7 +411,7 @@ void MainCommands::rcLimitClick(QObject *Sender)
     rs.limitDraw = r.rcLimit->Checked();
     rs.markerTableDraw = r.rcMarkerTable->Checked();
     rs.legendDraw = r.rcInformation->Checked();
-    lv.dataTrail.limit = static_cast<float>(r.seLimit->Value());
+    lv.dataTrail.limit = editedLimit(lv.dataTrail.limit, *r.seLimit);
     chart->update();
 }
 
@@ -554,9 +570,14 @@ void MainCommands::rcMSettingClick()
     auto *window = dynamic_cast<QWidget *>(table);
     if (window && !window->isVisible()) {
         const QScreen *screen = m_main->screen();
-        const int screenWidth = screen ? screen->geometry().width() : 1920;
-        window->move(
-            markerWindowPosition(m_main->frameGeometry(), window->frameGeometry().width(), screenWidth));
+        const QRect whole = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+        const QRect available = screen ? screen->availableGeometry() : whole;
+        // Before its first showing the window's frame is not known yet: its decoration is taken to be the
+        // main window's.
+        QSize frame = window->frameGeometry().size();
+        if (frame == window->size())
+            frame += m_main->frameGeometry().size() - m_main->size();
+        window->move(markerWindowPosition(m_main->frameGeometry(), frame, whole, available));
     }
     if (window)
         window->show();

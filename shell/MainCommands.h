@@ -37,6 +37,11 @@ using SaveDialogRunner = std::function<std::optional<QString>(const SaveRequest 
 // Where the marker table window goes when it is first shown: right of the main window, top-aligned; moved
 // left by its own width when that would start more than (screen width - 100) to the right.
 QPoint markerWindowPosition(const QRect &mainFrame, int markerWindowWidth, int screenWidth);
+// The same place on a screen with the given geometry, then moved in as far as needed to keep the window
+// inside the screen's available area (a wide main window short of the right edge, a main window partly off
+// the screen, panels); a window larger than the area keeps its top-left corner in it.
+QPoint markerWindowPosition(const QRect &mainFrame, QSize markerWindowSize, const QRect &screen,
+                            const QRect &available);
 
 class MainCommands : public QObject {
     Q_OBJECT

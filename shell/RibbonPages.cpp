@@ -1,5 +1,6 @@
 #include "shell/RibbonPages.h"
 
+#include "chart/LimitEdit.h"
 #include "controls/ControlColor.h"
 #include "controls/ImageList.h"
 #include "controls/TrFloatSpinEdit.h"
@@ -155,6 +156,7 @@ MainRibbon buildRibbonPages(TrRibbon *ribbon, const RibbonImages &img)
     m.rcMarkerTable = addControl(g, {"rcMarkerTable", rctCheckBox, rcdLeftRight,
                                      QT_TRANSLATE_NOOP("RibbonPages", "Marker table"), 161});
     m.seLimit = hostSpinEdit(m.rcLimit, "seLimit", 0.1, 0, 0, 80);
+    lumo::prepareLimitEdit(*m.seLimit);
 
     g = addGroup(home, QT_TRANSLATE_NOOP("RibbonPages", "Mode"));
     m.rcVSWR = addControl(

@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
+#include <limits>
 #include <set>
 #include <sys/resource.h>
 
@@ -382,6 +384,47 @@ TEST_F(ChartCommands, ScaleDialogKeepsNegativeReferenceLevels)
     });
     w.btnScaleClick();
     EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtRL].refLevel, -3.25) << "Cancel changes nothing";
+}
+
+// A sweep without a limit shows a blank limit box in the scale dialog; accepting the dialog for its other
+// values leaves it without a limit, and only a number in the box gives it one. A limit that is there is
+// shown and kept; blanking its box reads as 0, as it always did.
+TEST_F(ChartCommands, ScaleDialogLeavesASweepWithoutALimitWithoutOne)
+{
+    constexpr float none = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char *what;
+        float before;
+        QString typed; // into the limit box; null: left as shown
+        QString shown;
+        float after; // NaN: no limit
+    } cases[] = {
+        {"no limit, box left blank", none, QString(), "", none},
+        {"no limit, a number typed", none, "-11.5", "", -11.5f},
+        {"a limit, box left", -14.5f, QString(), "-14.5", -14.5f},
+        {"a limit, box blanked", -14.5f, "", "-14.5", 0.0f},
+    };
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101)));
+    for (const auto &c : cases) {
+        w.lvFile->dataTrail.limit = c.before;
+        QString shown;
+        whenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<TfPeloScaleFrm *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->seLimit->text();
+            dialog->seRLref->setValue(-2);
+            if (!c.typed.isNull())
+                dialog->seLimit->setText(c.typed);
+            dialog->accept();
+        });
+        w.btnScaleClick();
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_DOUBLE_EQ(w.renderSetting.scale[lvrtRL].refLevel, -2) << c.what;
+        if (std::isnan(c.after))
+            EXPECT_TRUE(std::isnan(w.lvFile->dataTrail.limit)) << c.what;
+        else
+            EXPECT_FLOAT_EQ(w.lvFile->dataTrail.limit, c.after) << c.what;
+    }
 }
 
 TEST_F(ChartCommands, TitleDialogEditsTitleAndSubtitle)

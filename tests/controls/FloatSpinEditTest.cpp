@@ -8,8 +8,11 @@
 #include <QLocale>
 #include <QStyle>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <optional>
 
 using namespace lumo::test;
 
@@ -184,6 +187,40 @@ TEST(FloatSpinEdit, LeavingClampsOnlyAnOutOfRangeValue)
     edit->setText("-3");
     QApplication::sendEvent(edit.get(), &out);
     EXPECT_EQ(edit->text(), "0");
+}
+
+// A value that is no number (a sweep without a limit) shows as a blank box, never as "nan"; a box that
+// allows it stays blank on Enter and on leaving, where an ordinary box writes the value 0 (or the limit).
+TEST(FloatSpinEdit, NotANumberShowsBlankAndABlankBoxMayStayBlank)
+{
+    for (double v : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        auto edit = makeEdit(0, 0, "5");
+        edit->setValue(v);
+        EXPECT_EQ(edit->text(), QString()) << v;
+        EXPECT_EQ(edit->number(), std::nullopt);
+        EXPECT_EQ(edit->Value(), 0);
+    }
+    const struct {
+        bool allowBlank;
+        const char *afterEnter;
+        const char *afterLeaving; // limits 1..10: 0 is clamped
+    } cases[] = {{false, "1", "1"}, {true, "", ""}};
+    for (const auto &c : cases) {
+        auto edit = makeEdit(1, 10, "");
+        edit->setAllowBlank(c.allowBlank);
+        int clicks = 0;
+        spinClicks(edit.get(), &clicks);
+        typeKey(edit.get(), Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(edit->text(), c.afterEnter) << c.allowBlank;
+        EXPECT_EQ(clicks, 1);
+        edit->clear();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit.get(), &out);
+        EXPECT_EQ(edit->text(), c.afterLeaving) << c.allowBlank;
+        typeKey(edit.get(), Qt::Key_Up);
+        EXPECT_EQ(edit->number(), std::optional<double>(c.allowBlank ? 1.0 : 1.5))
+            << "a step from a blank box starts at 0 (clamped to 1)";
+    }
 }
 
 TEST(FloatSpinEdit, IntegerOnlyTruncatesValueAndIncrement)

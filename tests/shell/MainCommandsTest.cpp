@@ -16,6 +16,7 @@
 #include "shell/KeyInput.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"
+#include "shell/VerdictStatus.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -32,6 +33,9 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,15 @@ void click(QWidget *w, QPoint p)
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// A key typed into a widget, whichever widget has the focus.
+void typeInto(QWidget *w, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &release);
 }
 
@@ -322,6 +335,90 @@ TEST_F(CommandsFixture, ActivatingAChartCopiesItsStateWithoutWritingIntoEither)
     EXPECT_FLOAT_EQ(first->lvFile->dataTrail.limit, firstLimit);
 }
 
+// A sweep without a limit (here read from a Touchstone file) shows a blank limit edit, and no ribbon change
+// other than a number put into that edit gives it one: neither the chart, the status bar's verdict nor a
+// saved file sees a limit the user never set. A window with a limit keeps the behaviour it always had.
+TEST_F(CommandsFixture, ASweepWithoutALimitKeepsNoneUntilANumberIsTyped)
+{
+    TfPelochildFrm *withLimit = open("a.dat");
+    ASSERT_NE(withLimit, nullptr);
+    const float storedLimit = withLimit->lvFile->dataTrail.limit;
+    ASSERT_FALSE(std::isnan(storedLimit));
+    const QString s1p = home.filePath("feeder.s1p");
+    {
+        QFile f(s1p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::reflectionAt20m(201, 100, 1000));
+    }
+    window->openFiles({s1p});
+    settle();
+    TfPelochildFrm *chart = commands->activeChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(chart, withLimit);
+    ASSERT_TRUE(std::isnan(chart->lvFile->dataTrail.limit));
+    auto status = [this] { return window->verdictStatus()->text(); };
+
+    EXPECT_EQ(r().seLimit->text(), QString()) << "no \"nan\", no number that is not there";
+    EXPECT_FALSE(r().seLimit->placeholderText().isEmpty()) << "the blank box says why it is blank";
+
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } changes[] = {
+        {"reference level", [&] { r().seRefLevel->setText("-3"); }},
+        {"scale", [&] { r().seScale->setText("2.5"); }},
+        {"start distance", [&] { r().seStartPos->setText("1"); }},
+        {"limit line shown", [&] { clickImage(r().rcLimit); }},
+        {"information panel", [&] { action(u"acHomeInformation")->trigger(); }},
+        {"marker table", [&] { action(u"acHomeMarkerTable")->trigger(); }},
+        {"trace kind", [&] { clickImage(r().rcRL); }},
+        {"Enter in the blank limit edit",
+         [&] { typeInto(r().seLimit, Qt::Key_Return, QStringLiteral("\r")); }},
+        {"autoscale", [&] { clickImage(r().rcAutoscale); }},
+    };
+    if (!r().rcLimit->Checked())
+        clickImage(r().rcLimit);
+    for (const auto &c : changes) {
+        c.change();
+        settle();
+        EXPECT_TRUE(std::isnan(chart->lvFile->dataTrail.limit)) << c.what;
+        EXPECT_EQ(r().seLimit->text(), QString()) << c.what;
+        EXPECT_EQ(status(), QString()) << c.what << ": no verdict against a limit nobody set";
+    }
+
+    // Saved as ".dat", the sweep still has no limit.
+    dialogAnswer = home.filePath("feeder.dat");
+    commands->saveMenu().mnuSavefile->trigger();
+    TLVFile reread;
+    ASSERT_TRUE(reread.loadFromFile(QFile::encodeName(*dialogAnswer).toStdString()));
+    EXPECT_TRUE(std::isnan(reread.dataTrail.limit));
+
+    // Moving between the windows carries each one's limit, and writes none into the other.
+    for (TfPelochildFrm *w : {withLimit, chart}) {
+        window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+        settle();
+    }
+    EXPECT_FLOAT_EQ(withLimit->lvFile->dataTrail.limit, storedLimit);
+    EXPECT_TRUE(std::isnan(chart->lvFile->dataTrail.limit));
+    EXPECT_EQ(r().seLimit->text(), QString());
+
+    // A number typed into the box is a limit, judged at once.
+    for (QChar c : QStringLiteral("-9.5"))
+        typeInto(r().seLimit, Qt::Key_unknown, QString(c));
+    settle();
+    EXPECT_FLOAT_EQ(chart->lvFile->dataTrail.limit, -9.5f);
+    EXPECT_NE(status(), QString());
+
+    // A window with a limit: clearing the box reads as 0, as it always did.
+    window->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(withLimit->parentWidget()));
+    settle();
+    EXPECT_FLOAT_EQ(float(r().seLimit->Value()), storedLimit);
+    r().seRefLevel->setText("-4");
+    EXPECT_FLOAT_EQ(withLimit->lvFile->dataTrail.limit, storedLimit);
+    r().seLimit->clear();
+    EXPECT_FLOAT_EQ(withLimit->lvFile->dataTrail.limit, 0.0f);
+}
+
 TEST_F(CommandsFixture, RibbonSaveWritesInPlaceAndTheMenuItemsAskForAName)
 {
     TfPelochildFrm *chart = open("feeder.dat");
@@ -494,6 +591,37 @@ TEST(MarkerWindowPlacement, GoesRightOfTheMainWindowUnlessThatLeavesTheScreen)
     };
     for (const auto &c : cases)
         EXPECT_EQ(markerWindowPosition(c.main, c.width, c.screen), c.expected);
+}
+
+// Where the rule's place fits it is kept; otherwise the window is moved in to stay on the available area.
+TEST(MarkerWindowPlacement, StaysOnTheAvailableAreaOfTheScreen)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QRect available(0, 0, 1920, 1040); // a panel along the bottom
+    const QSize window(480, 580);
+    const struct {
+        const char *what;
+        QRect main;
+        QRect screen;
+        QRect available;
+        QPoint expected;
+    } cases[] = {
+        {"room on the right", QRect(100, 50, 800, 600), screen, available, QPoint(900, 50)},
+        {"near the right edge: over the main window", QRect(100, 50, 1721, 600), screen, available,
+         QPoint(1341, 50)},
+        {"wide main window short of the edge", QRect(0, 0, 1800, 900), screen, available, QPoint(1440, 0)},
+        {"exactly at screen width - 100", QRect(100, 50, 1720, 600), screen, available, QPoint(1440, 50)},
+        {"main window low on the screen", QRect(100, 700, 800, 300), screen, available, QPoint(900, 460)},
+        {"main window partly off to the left", QRect(-600, -40, 700, 500), screen, available, QPoint(100, 0)},
+        {"second screen to the right", QRect(2000, 100, 900, 600), QRect(1920, 0, 1280, 1024),
+         QRect(1920, 0, 1280, 1024), QPoint(2720, 100)},
+        {"second screen, room on the right", QRect(2000, 100, 500, 600), QRect(1920, 0, 1280, 1024),
+         QRect(1920, 0, 1280, 1024), QPoint(2500, 100)},
+        {"screen smaller than the window", QRect(0, 0, 400, 300), QRect(0, 0, 400, 300),
+         QRect(0, 0, 400, 300), QPoint(0, 0)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(markerWindowPosition(c.main, window, c.screen, c.available), c.expected) << c.what;
 }
 
 } // namespace
