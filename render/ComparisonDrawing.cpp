@@ -100,33 +100,55 @@ double differenceHalfRange(std::span<const double> values, SweepTrace trace)
     return 10 * decade;
 }
 
-void ComparisonTraces::draw(QPainter &p, const ChartComparison &c, SweepTrace trace, const PlotMapping &m,
-                            const TRenderOptionTheme &t, double s)
+void ComparisonTraces::keepFor(const std::shared_ptr<const ChartComparison> &c,
+                               const std::optional<View> &view)
 {
-    if (m.size.isEmpty() || !(m.x1 != m.x0))
+    // A comparison that was freed may be followed by another at the same address: only one still owned is
+    // the same.
+    if (view && m_view == view && m_owner.lock() == c)
         return;
+    m_view = view;
+    m_owner = c;
+    m_kept.assign(view ? c->overlays.size() + 1 : 0, KeptSeries{});
+}
+
+void ComparisonTraces::draw(QPainter &p, const std::shared_ptr<const ChartComparison> &comparison,
+                            SweepTrace trace, const PlotMapping &m, const TRenderOptionTheme &t, double s)
+{
+    if (!comparison || m.size.isEmpty() || !(m.x1 != m.x0))
+        return;
+    const ChartComparison &c = *comparison;
+    // Printers and vector files draw every time and leave what is kept for the image alone.
+    const std::optional<ThinTrace::Target> target = ThinTrace::targetOf(p);
+    if (target)
+        keepFor(comparison, View{comparison.get(), trace, m, *target});
+    auto kept = [&](std::size_t k) { return target ? &m_kept[k] : nullptr; };
+    m_allKept = target.has_value();
     // Later overlays first, so the first one (the one the difference is taken with) lies on top.
     for (std::size_t k = c.overlays.size(); k-- > 0;) {
         const Sweep &o = c.overlays[k].sweep;
-        drawSeries(p, o.positions, traceValues(o, trace), m, themeColor(t.overlay[k % t.overlay.size()]),
-                   [&m](double v) { return m.yOf(v); });
+        drawSeries(
+            p, o.positions, traceValues(o, trace), m, themeColor(t.overlay[k % t.overlay.size()]),
+            [&m](double v) { return m.yOf(v); }, kept(k));
     }
-    if (!c.difference || c.overlays.empty())
-        return;
-    const SweepDifference &d = c.differenceFor(trace);
-    const double halfRange = differenceHalfRange(d.values, trace);
-    const double half = m.size.height() / 2.0;
-    const QColor color = themeColor(t.difference);
-    drawDifferenceScale(p, m, halfRange, trace, color, t, s);
-    drawSeries(p, c.main.positions, d.values, m, color,
-               [half, halfRange](double v) { return half - v / halfRange * half; });
+    if (c.difference && !c.overlays.empty()) {
+        const SweepDifference &d = c.differenceFor(trace);
+        const double halfRange = differenceHalfRange(d.values, trace);
+        const double half = m.size.height() / 2.0;
+        const QColor color = themeColor(t.difference);
+        drawDifferenceScale(p, m, halfRange, trace, color, t, s);
+        drawSeries(
+            p, c.main.positions, d.values, m, color,
+            [half, halfRange](double v) { return half - v / halfRange * half; }, kept(c.overlays.size()));
+    }
+    m_keptDraws += m_allKept;
 }
 
 // The samples within the plot's range as thin lines; a value that is not a number breaks the line.
 template <typename RowOf>
 void ComparisonTraces::drawSeries(QPainter &p, std::span<const double> positions,
                                   std::span<const double> values, const PlotMapping &m, const QColor &color,
-                                  RowOf rowOf)
+                                  RowOf rowOf, KeptSeries *kept)
 {
     const std::size_t n = std::min(positions.size(), values.size());
     const auto [first, last] = visibleSamples(positions.first(n), std::min(m.x0, m.x1), std::max(m.x0, m.x1));
@@ -135,25 +157,33 @@ void ComparisonTraces::drawSeries(QPainter &p, std::span<const double> positions
     auto pointAt = [&](std::size_t i, double v) {
         return QPointF((positions[i] - x0) * perPosition, finiteRow(rowOf(v)));
     };
-    if (last > first && worthReducing(last - first, m.size.width()) && m.x1 > m.x0 && ThinTrace::canDraw(p)) {
+    if (last > first && worthReducing(last - first, m.size.width()) && m.x1 > m.x0 && kept) {
         // Dense and drawn into an image: reduced on the way and the pixels written directly, as the stroke
         // of the reduced line would draw them.
-        m_run.clear();
-        PixelColumnReducer reducer(2, m_run);
-        for (std::size_t i = first; i < last; ++i) {
-            const double v = values[i];
-            if (!std::isfinite(v)) [[unlikely]] {
-                reducer.flush();
-                m_thin.drawReduced(p, m_run, m.size, color);
-                m_run.clear();
-                continue;
+        if (!kept->valid) {
+            m_allKept = false;
+            kept->coverage.clear();
+            const ThinTrace::Target &target = m_view->target;
+            m_run.clear();
+            PixelColumnReducer reducer(2, m_run);
+            for (std::size_t i = first; i < last; ++i) {
+                const double v = values[i];
+                if (!std::isfinite(v)) [[unlikely]] {
+                    reducer.flush();
+                    m_thin.addCoverage(target, m_run, m.size, kept->coverage);
+                    m_run.clear();
+                    continue;
+                }
+                reducer.add(pointAt(i, v));
             }
-            reducer.add(pointAt(i, v));
+            reducer.flush();
+            m_thin.addCoverage(target, m_run, m.size, kept->coverage);
+            kept->valid = true;
         }
-        reducer.flush();
-        m_thin.drawReduced(p, m_run, m.size, color);
+        ThinTrace::blend(p, kept->coverage, color);
         return;
     }
+    m_allKept = false;
     m_run.resize(last > first ? last - first : 0);
     QPointF *out = m_run.data();
     std::size_t runStart = 0;

@@ -573,7 +573,8 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
     const lumo::SweepTrace trace =
         fRenderSetting->drawType == lvrtRL ? lumo::SweepTrace::ReturnLoss : lumo::SweepTrace::Vswr;
     if (comparison && count >= 2)
-        m_comparisonTraces.draw(canvas, *comparison, trace, comparisonMapping(first, available, ystep), t, s);
+        m_comparisonTraces.draw(canvas, fRenderSetting->comparison, trace,
+                                comparisonMapping(first, available, ystep), t, s);
 
     if (count >= 2) {
         std::vector<QPointF> &points = m_traceDrawing.points(); // kept from one paint to the next

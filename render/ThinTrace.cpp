@@ -1,6 +1,5 @@
 #include "render/ThinTrace.h"
 
-#include "render/PixelBlend.h"
 #include "render/ThickTrace.h"
 #include "render/TraceReduce.h"
 
@@ -75,6 +74,26 @@ bool ThinTrace::canDraw(const QPainter &p)
     return ThickTrace::canDraw(p);
 }
 
+std::optional<ThinTrace::Target> ThinTrace::targetOf(const QPainter &p)
+{
+    if (!canDraw(p))
+        return std::nullopt;
+    const auto *image = static_cast<const QImage *>(p.device());
+    const QTransform t = p.deviceTransform();
+    Target target;
+    target.image = image->size();
+    target.offset = QPoint(int(t.dx()), int(t.dy()));
+    target.clip = image->rect().translated(-target.offset);
+    if (p.hasClipping())
+        target.clip &= p.clipBoundingRect().toAlignedRect();
+    return target;
+}
+
+void ThinTrace::blend(QPainter &p, const TraceCoverage &coverage, const QColor &color)
+{
+    coverage.blend(*static_cast<QImage *>(p.device()), color.rgba());
+}
+
 void ThinTrace::draw(QPainter &p, std::span<const QPointF> points, QSize plot, const QColor &color)
 {
     reduceToPixelColumns(points, 2, m_reduced);
@@ -83,30 +102,38 @@ void ThinTrace::draw(QPainter &p, std::span<const QPointF> points, QSize plot, c
 
 void ThinTrace::drawReduced(QPainter &p, std::span<const QPointF> reduced, QSize plot, const QColor &color)
 {
+    const std::optional<Target> target = targetOf(p);
+    if (!target)
+        return;
+    m_coverage.clear();
+    addCoverage(*target, reduced, plot, m_coverage);
+    blend(p, m_coverage, color);
+}
+
+void ThinTrace::addCoverage(const Target &target, std::span<const QPointF> reduced, QSize plot,
+                            TraceCoverage &out)
+{
     // Beyond this margin above and below the plot nothing of the line can show (as TraceDrawing cuts it).
     constexpr double margin = 8;
     if (reduced.size() < 2)
         return;
     m_lo = -margin;
     m_hi = plot.height() + margin;
-    if (!begin(p, color))
+    if (!begin(target))
         return;
+    m_out = &out;
     for (std::size_t i = 1; i < reduced.size(); ++i)
         bandLine(reduced[i - 1], reduced[i]);
     finishBefore(m_clip.right() + 1);
+    m_out = nullptr;
 }
 
-bool ThinTrace::begin(QPainter &p, const QColor &color)
+bool ThinTrace::begin(const Target &target)
 {
-    m_image = static_cast<QImage *>(p.device());
-    const QTransform t = p.deviceTransform();
-    m_offset = QPoint(int(t.dx()), int(t.dy()));
-    m_clip = m_image->rect().translated(-m_offset);
-    if (p.hasClipping())
-        m_clip &= p.clipBoundingRect().toAlignedRect();
+    m_offset = target.offset;
+    m_clip = target.clip;
     if (m_clip.isEmpty())
         return false;
-    m_color = color.rgba();
     // Rows the cut line can reach (shallow lines share their ink with the row below), and the row after.
     m_firstRow = floorOf(m_lo) - 1;
     m_rows = floorOf(m_hi) + 3 - m_firstRow + 1;
@@ -273,7 +300,7 @@ inline void ThinTrace::finishBefore(int column)
         finish(m_done++);
 }
 
-// Blends the column's pixels (those within the clip) by how much the trace blocks each of them.
+// Records the coverage of the column's pixels (those within the clip) by how much the trace blocks each.
 void ThinTrace::finish(int column)
 {
     const std::size_t slot = std::size_t(column & (ring - 1));
@@ -292,20 +319,13 @@ void ThinTrace::finish(int column)
         rows[y] = 0;
     }
     const auto &coverage = coverageOf();
-    uchar *const bits = m_image->bits();
-    const qsizetype stride = m_image->bytesPerLine();
-    const int x = column + m_offset.x();
+    if (drawTop < drawBottom)
+        m_out->beginColumn(column + m_offset.x(), drawTop + m_offset.y());
     for (int y = drawTop; y < drawBottom; ++y) {
         blocked += rows[y];
         rows[y] = 0;
-        if (blocked <= 0)
-            continue;
-        const auto i = std::size_t(blocked) / alphaStep;
-        const std::uint32_t a = i < coverage.size() ? coverage[i] : 255;
-        if (a == 0)
-            continue;
-        auto *pixel = reinterpret_cast<std::uint32_t *>(bits + (y + m_offset.y()) * stride) + x;
-        *pixel = a >= 255 ? m_color : blendPixel(*pixel, m_color, a);
+        const auto i = std::size_t(std::max(blocked, 0)) / alphaStep;
+        m_out->push(i < coverage.size() ? coverage[i] : 255);
     }
     for (int y = drawBottom; y <= bottom; ++y)
         rows[y] = 0;
