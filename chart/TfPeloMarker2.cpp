@@ -1,5 +1,6 @@
 #include "chart/TfPeloMarker2.h"
 
+#include "chart/MarkerCaption.h"
 #include "chart/MarkerMath.h"
 #include "chart/MarkerTableEdits.h"
 #include "chart/OverlayReadings.h"
@@ -215,7 +216,7 @@ void TfPeloMarker2::fillRow(int r)
     g.setCellDown(colDelta, r, m.use && m.data.markerType == 1);
     g.setCellDown(colOff, r, !m.use);
     g.setCellEnabled(colReference, r, g.cellDown(colDelta, r));
-    g.setCellText(colReference, r, QStringLiteral("M%1").arg(m.data.reference));
+    g.setCellText(colReference, r, lumo::normalMarkerCaption(m.data.reference));
     g.setCellText(colPosition, r, lumo::positionText(m.data.domainX));
 }
 
@@ -292,7 +293,7 @@ void TfPeloMarker2::ngMarkerExtCtrlItems(QObject *, int Col, int, QStringList *I
         return;
     Items->clear();
     for (int i = 1; i <= kRows; ++i)
-        Items->append(QStringLiteral("M%1").arg(i));
+        Items->append(lumo::normalMarkerCaption(i));
 }
 
 void TfPeloMarker2::ngMarkerExtCtrlChange(QObject *, int Col, int Row)
@@ -301,8 +302,13 @@ void TfPeloMarker2::ngMarkerExtCtrlChange(QObject *, int Col, int Row)
         return;
     TfPelochildFrm *frm = m_ctrlFrm;
     frm->markerCur = Row;
-    if (const std::optional<int> ref = lumo::referenceFromCell(ngMarker->cellText(Col, Row));
-        ref && *ref >= 0)
+    const QString chosen = ngMarker->cellText(Col, Row);
+    // The items are the markers' captions; a typed text names its marker by the number after its first
+    // letter.
+    std::optional<int> ref = lumo::markerOfNormalCaption(chosen);
+    if (!ref)
+        ref = lumo::referenceFromCell(chosen);
+    if (ref && *ref >= 0)
         frm->lvFile->markers[Row].data.reference = static_cast<std::uint16_t>(*ref);
     afterEdit();
 }

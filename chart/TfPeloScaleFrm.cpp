@@ -63,8 +63,8 @@ TfPeloScaleFrm::TfPeloScaleFrm(QWidget *parent) : QDialog(parent)
     QDialogButtonBox *buttons = lumo::okCancelButtons(this);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(traceGroup(this, QStringLiteral(" VSWR "), seVSWRref, seVSWRScale), 0, 0);
-    grid->addWidget(traceGroup(this, QStringLiteral(" RL "), seRLref, seRLScale), 0, 1);
+    grid->addWidget(traceGroup(this, tr(" VSWR "), seVSWRref, seVSWRScale), 0, 0);
+    grid->addWidget(traceGroup(this, tr(" RL "), seRLref, seRLScale), 0, 1);
     auto *limitRow = new QHBoxLayout;
     limitRow->addWidget(cbLimit);
     limitRow->addWidget(seLimit, 1);

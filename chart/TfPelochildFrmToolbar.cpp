@@ -4,6 +4,7 @@
 
 #include "chart/ChartAccess.h"
 #include "chart/ChartHost.h"
+#include "chart/MarkerCaption.h"
 
 #include "controls/TSideToolbar.h"
 
@@ -28,7 +29,7 @@ struct ToolbarEntry {
 
 QString markerName(const TLVDataMarker2 &m, int n)
 {
-    return (m.data.markerType != 0 ? QStringLiteral("D") : QStringLiteral("M")) + QString::number(n);
+    return m.data.markerType != 0 ? lumo::deltaMarkerCaption(n) : lumo::normalMarkerCaption(n);
 }
 
 } // namespace
@@ -52,32 +53,34 @@ void TfPelochildFrm::buildToolbar()
     stbMenu->resize(kCollapsedWidth, height());
 
     std::vector<ToolbarEntry> entries = {
-        {"VSWR", 0, 0, stbisRadio, 1, false, true, true},
-        {"RL", 0, 1, stbisRadio, 1, false, true, false},
-        {"Autoscale", 0xF617, 0, stbisButton, 0, false, true, false},
-        {"Scale", 0xECE7, 0, stbisButton, 0, false, true, false},
+        {QT_TRANSLATE_NOOP("TfPelochildFrm", "VSWR"), 0, 0, stbisRadio, 1, false, true, true},
+        {QT_TRANSLATE_NOOP("TfPelochildFrm", "RL"), 0, 1, stbisRadio, 1, false, true, false},
+        {QT_TRANSLATE_NOOP("TfPelochildFrm", "Autoscale"), 0xF617, 0, stbisButton, 0, false, true, false},
+        {QT_TRANSLATE_NOOP("TfPelochildFrm", "Scale"), 0xECE7, 0, stbisButton, 0, false, true, false},
     };
     for (int n = 1; n <= 15; ++n)
         entries.push_back({nullptr, 0xE18A, n, stbisButton, 0, true, n == 1, false});
-    entries.insert(entries.end(), {
-                                      {"Prev.", 0xE72B, 0, stbisButton, 0, false, true, false},
-                                      {"Next", 0xE72A, 0, stbisButton, 0, false, true, false},
-                                      {"Mx", 0xE845, -1, stbisButton, 0, true, false, false},
-                                      {"Normal", 0xECCB, 0, stbisRadio, 99, true, false, true},
-                                      {"Delta", 0xEDE1, 1, stbisRadio, 99, true, false, false},
-                                      {"Off", 0xECCA, 2, stbisRadio, 99, true, false, false},
-                                      {"Peak", 0xE18A, 0, stbisButton, 0, true, false, false},
-                                      {"Prev. Peak", 0xE100, 0, stbisButton, 0, true, false, false},
-                                      {"Next Prek", 0xE101, 0, stbisButton, 0, true, false, false},
-                                  });
+    entries.insert(
+        entries.end(),
+        {
+            {QT_TRANSLATE_NOOP("TfPelochildFrm", "Prev."), 0xE72B, 0, stbisButton, 0, false, true, false},
+            {QT_TRANSLATE_NOOP("TfPelochildFrm", "Next"), 0xE72A, 0, stbisButton, 0, false, true, false},
+            {QT_TRANSLATE_NOOP("TfPelochildFrm", "Mx"), 0xE845, -1, stbisButton, 0, true, false, false},
+            {QT_TRANSLATE_NOOP("TfPelochildFrm", "Normal"), 0xECCB, 0, stbisRadio, 99, true, false, true},
+            {QT_TRANSLATE_NOOP("TfPelochildFrm", "Delta"), 0xEDE1, 1, stbisRadio, 99, true, false, false},
+            {QT_TRANSLATE_NOOP("TfPelochildFrm", "Off"), 0xECCA, 2, stbisRadio, 99, true, false, false},
+            {QT_TRANSLATE_NOOP("TfPelochildFrm", "Peak"), 0xE18A, 0, stbisButton, 0, true, false, false},
+            {QT_TRANSLATE_NOOP("TfPelochildFrm", "Prev. Peak"), 0xE100, 0, stbisButton, 0, true, false,
+             false},
+            {QT_TRANSLATE_NOOP("TfPelochildFrm", "Next Prek"), 0xE101, 0, stbisButton, 0, true, false, false},
+        });
 
     TSideToolbarItems *items = stbMenu->Toolbar();
     items->BeginUpdate();
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         const ToolbarEntry &s = entries[i];
         TSideToolbarItem *item = items->Add();
-        item->setText(s.caption ? QString::fromUtf8(s.caption)
-                                : QStringLiteral("M") + QString::number(i - 3));
+        item->setText(s.caption ? tr(s.caption) : lumo::normalMarkerCaption(i - 3));
         if (s.symbol)
             item->setTextSymbol(QString(QChar(s.symbol)));
         item->setTag(s.tag);

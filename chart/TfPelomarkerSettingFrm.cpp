@@ -2,6 +2,7 @@
 
 #include "chart/ChartAccess.h"
 #include "chart/DialogPlacement.h"
+#include "chart/MarkerCaption.h"
 #include "controls/WindowButtons.h"
 
 #include "controls/TrFloatSpinEdit.h"
@@ -65,7 +66,7 @@ void TfPelomarkerSettingFrm::setMode(const TLVFile &lvfile, const TLVDataMarker 
     for (int i = 1; i <= 15; ++i) {
         if (!lvfile.markers[i].use || i == marker.markerIndex)
             continue;
-        cbRef->addItem(QStringLiteral("M") + QString::number(i), i);
+        cbRef->addItem(lumo::normalMarkerCaption(i), i);
         if (i == marker.reference)
             selected = cbRef->count() - 1;
     }

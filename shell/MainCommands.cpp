@@ -2,6 +2,7 @@
 
 #include "chart/ChartHost.h"
 #include "chart/LimitEdit.h"
+#include "chart/MarkerCaption.h"
 #include "chart/MarkerTableEdits.h"
 #include "chart/TfPelochildFrm.h"
 #include "controls/TabWindowList.h"
@@ -258,8 +259,7 @@ void MainCommands::childMarkersetChange(TfPelochildFrm *frm)
 void MainCommands::updateMarkerButton(TrRibbonControl *control, int n, TfPelochildFrm *frm)
 {
     const TLVDataMarker2 &m = frm->lvFile->markers[n];
-    control->setCaption(
-        QStringLiteral("%1%2").arg(m.data.markerType == 0 ? QLatin1Char('M') : QLatin1Char('D')).arg(n));
+    control->setCaption(m.data.markerType == 0 ? lumo::normalMarkerCaption(n) : lumo::deltaMarkerCaption(n));
     if (!m.use)
         control->setImageIndex(offMarkerImage(n));
     else if (m.data.markerType != 0)
@@ -486,9 +486,9 @@ void MainCommands::rcM1BeforePopup(TrRibbonControl *Sender)
         item->setData(i);
         item->setVisible(markers[i].use);
         if (markers[i].data.markerType == 0)
-            item->setText(QStringLiteral("M%1").arg(i));
+            item->setText(lumo::normalMarkerCaption(i));
         else if (markers[i].data.markerType == 1)
-            item->setText(QStringLiteral("D%1").arg(i));
+            item->setText(lumo::deltaMarkerCaption(i));
         item->setChecked(i == markers[n].data.reference);
     }
 }

@@ -1,5 +1,6 @@
 #include "shell/MainMenus.h"
 
+#include "chart/MarkerCaption.h"
 #include "shell/ActionTable.h"
 
 #include <QAction>
@@ -61,7 +62,7 @@ MarkerMenu createMarkerMenu(QWidget *owner, const ActionTable &actions)
     auto *group = new QActionGroup(m.deltaMenu);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int i = 1; i <= 15; ++i) {
-        QAction *item = itemFor(m.deltaMenu, QStringLiteral("M%1").arg(i), deltaKey(i),
+        QAction *item = itemFor(m.deltaMenu, lumo::normalMarkerCaption(i), deltaKey(i),
                                 actions.action(QStringLiteral("acMarkerDelta%1").arg(i)));
         item->setObjectName(QStringLiteral("M%11").arg(i));
         item->setData(i);

@@ -1,6 +1,7 @@
 #include "shell/RibbonPages.h"
 
 #include "chart/LimitEdit.h"
+#include "chart/MarkerCaption.h"
 #include "controls/ControlColor.h"
 #include "controls/ImageList.h"
 #include "controls/TrFloatSpinEdit.h"
@@ -26,7 +27,7 @@ struct ControlDefinition {
     const char *name;
     TrRibbonCtrlType style;
     TrRibbonCtrlDirection direction;
-    const char *caption;
+    const char *caption; // marked for translation; nullptr when the caller sets the caption
     int width = kTopDownWidth;
     ImageList *images = nullptr;
     int image = -1;
@@ -43,7 +44,8 @@ TrRibbonControl *addControl(TrRibbonGroup *group, const ControlDefinition &def)
     c->setObjectName(QString::fromLatin1(def.name));
     c->setRcStyle(def.style);
     c->setRcType(def.direction);
-    c->setCaption(QCoreApplication::translate("RibbonPages", def.caption));
+    if (def.caption)
+        c->setCaption(QCoreApplication::translate("RibbonPages", def.caption));
     c->setHotColor(controlColor(16444119));
     c->setDownColor(controlColor(15920346));
     c->setDownFontColor(windowText());
@@ -187,10 +189,9 @@ MainRibbon buildRibbonPages(TrRibbon *ribbon, const RibbonImages &img)
     g = addGroup(marker, QT_TRANSLATE_NOOP("RibbonPages", "Marker"));
     for (int n = 1; n <= 15; ++n) {
         const QByteArray name = "rcM" + QByteArray::number(n);
-        const QByteArray caption = "M" + QByteArray::number(n);
-        TrRibbonControl *c =
-            addControl(g, {name.constData(), rctCheckBoxDropdown, rcdTopDown, caption.constData(),
-                           kTopDownWidth, img.markers, normalMarkerImage(n)});
+        TrRibbonControl *c = addControl(g, {name.constData(), rctCheckBoxDropdown, rcdTopDown, nullptr,
+                                            kTopDownWidth, img.markers, normalMarkerImage(n)});
+        c->setCaption(lumo::normalMarkerCaption(n));
         c->move((n - 1) * kTopDownWidth, 0);
         c->setRcGroup(kMarkerButtonGroup);
         c->setTag(n);

@@ -67,6 +67,17 @@
     </message>
 </context>
 <context>
+    <name>MarkerCaption</name>
+    <message>
+        <source>M%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenReport</name>
     <message>
         <source>Invaild file..</source>
@@ -496,6 +507,14 @@
         <source>Marker table</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> VSWR </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> RL </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfPeloViewerMainFrm</name>
@@ -528,6 +547,58 @@
     </message>
     <message>
         <source>Save fail!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VSWR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoscale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev. Peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Prek</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 // and title dialogs, saving in each format, printing, and its life in the MDI area.
 #include "ChartFixture.h"
 #include "TypeText.h"
+#include "support/TestTranslation.h"
 
 #include "chart/ChartAccess.h"
 #include "chart/OpenedFileList.h"
@@ -182,6 +183,40 @@ TEST_F(ChartCommands, EveryToolbarItemOfAPageCanBeReachedAtEverySize)
             bar->setScrollPosition(0);
         }
     }
+}
+
+TEST_F(ChartCommands, SideToolbarAndMarkerDialogShowTheTranslatedCaptions)
+{
+    const TestTranslation translation({{"MarkerCaption", "M%1", QStringLiteral("Marker %1")},
+                                       {"MarkerCaption", "D%1", QStringLiteral("Delta %1")},
+                                       {"TfPelochildFrm", "Autoscale", QStringLiteral("Fit")},
+                                       {"TfPelochildFrm", "Next Prek", QStringLiteral("Next peak")}});
+    TfPelochildFrm &w = open(traceOf(bumpyTrace(101), {{2, 0, 10}}));
+    EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiAutoscale)->Text(), "Fit");
+    EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiPeakNext)->Text(), "Next peak");
+    EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiScale)->Text(), "Scale") << "a text the translation lacks";
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiMarkerFirst + n - 1)->Text(),
+                  QStringLiteral("Marker %1").arg(n));
+
+    selectMarker(1);
+    clickType(TfPelochildFrm::tiNormal);
+    EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiMarkerCur)->Text(), "Marker 1");
+    clickType(TfPelochildFrm::tiDelta);
+    EXPECT_EQ(w.toolbarItem(TfPelochildFrm::tiMarkerCur)->Text(), "Delta 1");
+
+    QStringList listed;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TfPelomarkerSettingFrm *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->cbRef->count(); ++i)
+            listed << dialog->cbRef->itemText(i);
+        dialog->cbRef->setCurrentIndex(0);
+        dialog->accept();
+    });
+    clickType(TfPelochildFrm::tiDelta);
+    EXPECT_EQ(listed, QStringList{"Marker 2"});
+    EXPECT_EQ(marker(1).data.reference, 2);
 }
 
 TEST_F(ChartCommands, NormalDeltaOffAndTheMarkerDialog)

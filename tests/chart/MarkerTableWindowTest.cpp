@@ -1,6 +1,7 @@
 // The marker table tool window driven through its grid: switching markers, references, typed positions,
 // "All off" / "All clear", following a dragged marker, and keeping the chart window active.
 #include "ChartFixture.h"
+#include "support/TestTranslation.h"
 
 #include "chart/ChartAccess.h"
 #include "chart/MarkerTableEdits.h"
@@ -286,6 +287,26 @@ TEST_F(MarkerTableWindow, ChoosingAReferenceStoresItsNumber)
         settle();
         EXPECT_EQ(w.lvFile->markers[5].data.reference, choice);
         EXPECT_EQ(cell(TfPeloMarker2::colReference, 5), QStringLiteral("M%1").arg(choice));
+    }
+}
+
+TEST_F(MarkerTableWindow, ATranslatedReferenceCaptionStillStoresItsNumber)
+{
+    const TestTranslation translation({{"MarkerCaption", "M%1", QStringLiteral("Marker %1")}});
+    TfPelochildFrm &w = open(distanceSweep({{3, 0, 20.f}, {12, 0, 50.f}, {5, 1, 60.f, 1}}));
+    showTable(w);
+    EXPECT_EQ(cell(TfPeloMarker2::colReference, 5), "Marker 1");
+    for (int choice : {12, 3}) {
+        clickCell(TfPeloMarker2::colReference, 5);
+        TrInplaceComboBox *combo = grid().inplaceComboBox();
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->itemText(choice - 1), QStringLiteral("Marker %1").arg(choice));
+        combo->setCurrentIndex(choice - 1);
+        emit combo->activated(choice - 1);
+        grid().hideEditor(false);
+        settle();
+        EXPECT_EQ(w.lvFile->markers[5].data.reference, choice);
+        EXPECT_EQ(cell(TfPeloMarker2::colReference, 5), QStringLiteral("Marker %1").arg(choice));
     }
 }
 

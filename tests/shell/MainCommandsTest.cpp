@@ -18,6 +18,7 @@
 #include "shell/TfPeloViewerMainFrm.h"
 #include "shell/VerdictStatus.h"
 #include "support/TestSupport.h"
+#include "support/TestTranslation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,6 +185,38 @@ TEST_F(CommandsFixture, MarkerDropDownListsTheMarkersInUseWithTheReferenceChecke
         }
         EXPECT_EQ(checked, n == 7) << n;
     }
+}
+
+TEST_F(CommandsFixture, MarkerButtonsAndTheDropDownShowTheTranslatedCaptions)
+{
+    const test::TestTranslation translation({{"MarkerCaption", "M%1", QStringLiteral("Marker %1")},
+                                             {"MarkerCaption", "D%1", QStringLiteral("Delta %1")}});
+    TfPelochildFrm *chart = open("a.dat");
+    ASSERT_NE(chart, nullptr);
+    TLVDataMarker2Array &m = chart->lvFile->markers;
+    for (int i = 1; i <= 15; ++i)
+        m[i].use = false;
+    m[2].use = true;
+    m[2].data.markerType = 0;
+    m[4].use = true;
+    m[4].data.markerType = 1;
+    m[4].data.reference = 2;
+    press(Qt::Key_4, Qt::AltModifier);
+    EXPECT_EQ(r().rcM[1]->Caption(), "Marker 2");
+    EXPECT_EQ(r().rcM[3]->Caption(), "Delta 4");
+
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        for (QAction *item : commands->markerMenu().deltaItems) {
+            if (item->isVisible())
+                shown << item->text();
+        }
+        commands->markerMenu().pmMarker->close();
+    });
+    TrRibbonControl *m4 = r().rcM[3];
+    click(m4, m4->areas().caption.center());
+    settle();
+    EXPECT_EQ(shown, (QStringList{"Marker 2", "Delta 4"}));
 }
 
 TEST_F(CommandsFixture, MarkerTypeCommandsActOnTheCurrentMarker)

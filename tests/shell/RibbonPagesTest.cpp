@@ -6,6 +6,7 @@
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonGroup.h"
 #include "controls/TrRibbonPage.h"
+#include "support/TestTranslation.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -76,6 +77,18 @@ TEST_F(RibbonFixture, ScaleEditsStackInThreeRowsBesideAutoScale)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(view[i]->y(), 1 + 26 * i);
     EXPECT_EQ(m.rcAutoscale->size(), QSize(60, 80));
+}
+
+TEST(RibbonMarkerButtons, CaptionsComeThroughTheTranslation)
+{
+    const test::TestTranslation translation({{"MarkerCaption", "M%1", QStringLiteral("Marker %1")}});
+    QWidget window;
+    ImageList small{QSize(16, 16)};
+    ImageList large{QSize(32, 32)};
+    ImageList markers{QSize(32, 32)};
+    const MainRibbon m = buildRibbonPages(new TrRibbon(&window), {&small, &large, &markers});
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_EQ(m.rcM[std::size_t(n - 1)]->Caption(), QStringLiteral("Marker %1").arg(n));
 }
 
 TEST_F(RibbonFixture, MarkerButtonsStandSixtyApartAndExcludeEachOther)
