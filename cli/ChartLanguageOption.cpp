@@ -1,10 +1,13 @@
 #include "cli/ChartLanguageOption.h"
 
+#include <QCoreApplication>
+
 namespace lumo::cli {
 
 ChartLanguageOption::ChartLanguageOption(const QString &defaultText)
     : option(QStringLiteral("lang"),
-             QStringLiteral("Language of the chart's captions: ko (Korean) or en (English) (default: %1).")
+             QCoreApplication::translate(
+                 "lumo::cli", "Language of the chart's captions: ko (Korean) or en (English) (default: %1).")
                  .arg(defaultText),
              QStringLiteral("ko|en"))
 {
@@ -13,7 +16,7 @@ ChartLanguageOption::ChartLanguageOption(const QString &defaultText)
 QString ChartLanguageOption::usageProblem(const QCommandLineParser &parser) const
 {
     if (parser.isSet(option) && !chartLanguageFromCode(parser.value(option)))
-        return QStringLiteral("--lang must be ko or en");
+        return QCoreApplication::translate("lumo::cli", "--lang must be ko or en");
     return {};
 }
 

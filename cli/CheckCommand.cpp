@@ -4,6 +4,7 @@
 #include "cli/CheckJson.h"
 #include "cli/CommandSupport.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace lumo::cli {
@@ -26,23 +27,26 @@ std::optional<double> finiteNumber(const QString &text)
 int runCheck(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Judges measurement files against their limit line and lists their faults, one JSON "
-                       "object per file and line. Exit status: 0 when every file passes or has no limit, 3 "
-                       "when any fails, 1 when any cannot be read, 2 on a usage error."));
-    const QCommandLineOption limit(QStringLiteral("limit"),
-                                   QStringLiteral("Judge against X instead of the file's stored limit, in "
-                                                  "the unit of the trace the file opens in."),
-                                   QStringLiteral("X"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "lumo::cli", "Judges measurement files against their limit line and lists their faults, one JSON "
+                     "object per file and line. Exit status: 0 when every file passes or has no limit, 3 "
+                     "when any fails, 1 when any cannot be read, 2 on a usage error."));
+    const QCommandLineOption limit(
+        QStringLiteral("limit"),
+        QCoreApplication::translate("lumo::cli", "Judge against X instead of the file's stored limit, in "
+                                                 "the unit of the trace the file opens in."),
+        QStringLiteral("X"));
     const QCommandLineOption threshold(
         QStringLiteral("threshold"),
-        QStringLiteral("List reflection peaks at or above DB as faults (default -30)."),
+        QCoreApplication::translate("lumo::cli",
+                                    "List reflection peaks at or above DB as faults (default -30)."),
         QStringLiteral("DB"));
     parser.addOptions({limit, threshold});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
-                       "S11)."),
+        QCoreApplication::translate("lumo::cli",
+                                    "Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
+                                    "S11)."),
         QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("check"), arguments, io))
         return *done == 0 ? 0 : statusUsage;
@@ -52,14 +56,14 @@ int runCheck(const QStringList &arguments, CommandIo &io)
     double thresholdDb = defaultFaultThresholdDb;
     QString problem;
     if (files.isEmpty())
-        problem = QStringLiteral("no measurement file given");
+        problem = QCoreApplication::translate("lumo::cli", "no measurement file given");
     else if (parser.isSet(limit) && !(limitValue = finiteNumber(parser.value(limit))))
-        problem = QStringLiteral("--limit must be a number");
+        problem = QCoreApplication::translate("lumo::cli", "--limit must be a number");
     else if (parser.isSet(threshold)) {
         if (const auto value = finiteNumber(parser.value(threshold)))
             thresholdDb = *value;
         else
-            problem = QStringLiteral("--threshold must be a number of dB");
+            problem = QCoreApplication::translate("lumo::cli", "--threshold must be a number of dB");
     }
     if (!problem.isEmpty()) {
         reportError(io, QStringLiteral("check"), problem);

@@ -2,6 +2,7 @@
 
 #include "measurement/MeasurementLoad.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,8 +14,9 @@ namespace lumo::cli {
 std::optional<int> parseArguments(QCommandLineParser &parser, const QString &commandName,
                                   const QStringList &arguments, CommandIo &io)
 {
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help for this command."));
+    const QCommandLineOption help(
+        QStringList{QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("lumo::cli", "Displays help for this command."));
     parser.addOption(help);
     if (!parser.parse(QStringList{QStringLiteral("lumo-cli ") + commandName} + arguments)) {
         reportError(io, commandName, parser.errorText());
@@ -53,7 +55,9 @@ bool outputSparesInputs(const QString &output, const QStringList &inputs, Comman
         if (::stat(toLocalPath(input).c_str(), &in) == 0 && in.st_dev == out.st_dev &&
             in.st_ino == out.st_ino) {
             reportError(io, output,
-                        QStringLiteral("is the same file as the input %1; it is not replaced").arg(input));
+                        QCoreApplication::translate("lumo::cli",
+                                                    "is the same file as the input %1; it is not replaced")
+                            .arg(input));
             return false;
         }
     }
@@ -70,9 +74,11 @@ bool loadMeasurement(TLVFile &file, const QString &path, CommandIo &io)
 
 OutputOptions::OutputOptions(const QString &what)
     : output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-             QStringLiteral("Write the %1 of the one FILE to OUT.").arg(what), QStringLiteral("OUT")),
+             QCoreApplication::translate("lumo::cli", "Write the %1 of the one FILE to OUT.").arg(what),
+             QStringLiteral("OUT")),
       directory(QStringList{QStringLiteral("d"), QStringLiteral("directory")},
-                QStringLiteral("Write one %1 per FILE into DIR.").arg(what), QStringLiteral("DIR"))
+                QCoreApplication::translate("lumo::cli", "Write one %1 per FILE into DIR.").arg(what),
+                QStringLiteral("DIR"))
 {
 }
 
@@ -96,7 +102,9 @@ std::optional<QString> OutputDestinations::pathFor(const QString &input, const Q
         QDir(*m_directory).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.') + extension);
     const QString canonical = QDir::cleanPath(QFileInfo(outPath).absoluteFilePath());
     if (m_written.contains(canonical)) {
-        reportError(io, input, QStringLiteral("%1 was already written for an earlier file").arg(outPath));
+        reportError(io, input,
+                    QCoreApplication::translate("lumo::cli", "%1 was already written for an earlier file")
+                        .arg(outPath));
         return std::nullopt;
     }
     if (!outputSparesInputs(outPath, m_inputs, io))

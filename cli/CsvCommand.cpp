@@ -6,6 +6,8 @@
 #include "measurement/MeasurementCsv.h"
 #include "platform/LocaleFormat.h"
 
+#include <QCoreApplication>
+
 namespace lumo::cli {
 namespace {
 
@@ -71,28 +73,31 @@ int writeComparison(const QString &mainPath, const QStringList &overlayPaths, co
 int runCsv(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Exports the trace of measurement files as CSV, one \"%8.6f\" value per line. One "
-                       "file goes to standard "
-                       "output or to -o OUT; with -d DIR every file goes to DIR/<name>.csv."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "lumo::cli", "Exports the trace of measurement files as CSV, one \"%8.6f\" value per line. One "
+                     "file goes to standard "
+                     "output or to -o OUT; with -d DIR every file goes to DIR/<name>.csv."));
     const OutputOptions outputs(QStringLiteral("CSV"));
     const QCommandLineOption &output = outputs.output;
     const QCommandLineOption &directory = outputs.directory;
     const QCommandLineOption trace(
         QStringLiteral("trace"),
-        QStringLiteral("The trace to export: vswr or rl (default: the file's view)."),
+        QCoreApplication::translate("lumo::cli",
+                                    "The trace to export: vswr or rl (default: the file's view)."),
         QStringLiteral("vswr|rl"));
     const CompareOptions compare(
-        QStringLiteral("Add a column with another sweep of the same kind read at the "
-                       "FILE's positions (up to 4; a heading row is written)."),
-        QStringLiteral("With --overlay: add the FILE minus the first overlay."));
+        QCoreApplication::translate("lumo::cli",
+                                    "Add a column with another sweep of the same kind read at the "
+                                    "FILE's positions (up to 4; a heading row is written)."),
+        QCoreApplication::translate("lumo::cli", "With --overlay: add the FILE minus the first overlay."));
     const QCommandLineOption &overlay = compare.overlay;
     const QCommandLineOption &differenceColumn = compare.difference;
     parser.addOptions({output, directory, trace, overlay, differenceColumn});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Measurement files (.dat) or Touchstone files (.s1p, .s2p, "
-                                                ".ts; S11, with its frequency in a first column)."),
-                                 QStringLiteral("FILE..."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("lumo::cli", "Measurement files (.dat) or Touchstone files (.s1p, .s2p, "
+                                                 ".ts; S11, with its frequency in a first column)."),
+        QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("csv"), arguments, io))
         return *done;
 
@@ -100,13 +105,13 @@ int runCsv(const QStringList &arguments, CommandIo &io)
     const QString traceName = parser.value(trace).toLower();
     QString usageProblem;
     if (files.isEmpty())
-        usageProblem = QStringLiteral("no measurement file given");
+        usageProblem = QCoreApplication::translate("lumo::cli", "no measurement file given");
     else if (parser.isSet(output) && parser.isSet(directory))
-        usageProblem = QStringLiteral("-o and -d exclude each other");
+        usageProblem = QCoreApplication::translate("lumo::cli", "-o and -d exclude each other");
     else if (files.size() > 1 && !parser.isSet(directory))
-        usageProblem = QStringLiteral("several files need -d DIR");
+        usageProblem = QCoreApplication::translate("lumo::cli", "several files need -d DIR");
     else if (parser.isSet(trace) && traceName != QLatin1String("vswr") && traceName != QLatin1String("rl"))
-        usageProblem = QStringLiteral("--trace must be vswr or rl");
+        usageProblem = QCoreApplication::translate("lumo::cli", "--trace must be vswr or rl");
     else
         usageProblem = compare.usageProblem(parser, files, parser.isSet(directory));
     if (!usageProblem.isEmpty()) {

@@ -4,6 +4,8 @@
 #include "measurement/DistanceToFault.h"
 #include "measurement/TouchstoneReader.h"
 
+#include <QCoreApplication>
+
 namespace lumo::cli {
 namespace {
 
@@ -23,7 +25,7 @@ bool readNumber(const QCommandLineParser &parser, const QCommandLineOption &opti
     const double v = parser.value(option).toDouble(&ok);
     if (!ok || !(v >= least && v <= most)) {
         reportError(io, QStringLiteral("dtf"),
-                    QStringLiteral("--%1 needs a number from %2 to %3, not \"%4\"")
+                    QCoreApplication::translate("lumo::cli", "--%1 needs a number from %2 to %3, not \"%4\"")
                         .arg(option.names().last())
                         .arg(least)
                         .arg(most)
@@ -39,37 +41,46 @@ bool readNumber(const QCommandLineParser &parser, const QCommandLineOption &opti
 int runDtf(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "lumo::cli",
         "Computes the distance-to-fault view of a cable from a Touchstone file's S11 (an inverse "
         "Fourier transform over the band) and saves it as a distance sweep measurement file."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The measurement file to write."),
-                                    QStringLiteral("OUT.dat"));
-    const QCommandLineOption velocity(QStringLiteral("velocity"),
-                                      QStringLiteral("Velocity factor of the cable (default 0.85)."),
-                                      QStringLiteral("VF"));
-    const QCommandLineOption loss(QStringLiteral("loss"),
-                                  QStringLiteral("Cable loss in dB per 100 m, compensated (default 0)."),
-                                  QStringLiteral("DB100M"));
-    const QCommandLineOption range(QStringLiteral("range"),
-                                   QStringLiteral("Length shown in metres (default: all the frequency step "
-                                                  "allows)."),
-                                   QStringLiteral("M"));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("lumo::cli", "The measurement file to write."),
+        QStringLiteral("OUT.dat"));
+    const QCommandLineOption velocity(
+        QStringLiteral("velocity"),
+        QCoreApplication::translate("lumo::cli", "Velocity factor of the cable (default 0.85)."),
+        QStringLiteral("VF"));
+    const QCommandLineOption loss(
+        QStringLiteral("loss"),
+        QCoreApplication::translate("lumo::cli", "Cable loss in dB per 100 m, compensated (default 0)."),
+        QStringLiteral("DB100M"));
+    const QCommandLineOption range(
+        QStringLiteral("range"),
+        QCoreApplication::translate("lumo::cli", "Length shown in metres (default: all the frequency step "
+                                                 "allows)."),
+        QStringLiteral("M"));
     const QCommandLineOption points(
-        QStringLiteral("points"), QStringLiteral("Points of the distance sweep, 2 to 65535 (default 1001)."),
+        QStringLiteral("points"),
+        QCoreApplication::translate("lumo::cli", "Points of the distance sweep, 2 to 65535 (default 1001)."),
         QStringLiteral("N"));
-    const QCommandLineOption window(QStringLiteral("window"),
-                                    QStringLiteral("Window: rect, hann or kaiser (default kaiser)."),
-                                    QStringLiteral("NAME"));
+    const QCommandLineOption window(
+        QStringLiteral("window"),
+        QCoreApplication::translate("lumo::cli", "Window: rect, hann or kaiser (default kaiser)."),
+        QStringLiteral("NAME"));
     parser.addOptions({output, velocity, loss, range, points, window});
-    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("Touchstone file (.s1p, .s2p, .ts)."),
-                                 QStringLiteral("IN.s1p"));
+    parser.addPositionalArgument(
+        QStringLiteral("IN"), QCoreApplication::translate("lumo::cli", "Touchstone file (.s1p, .s2p, .ts)."),
+        QStringLiteral("IN.s1p"));
     if (const auto done = parseArguments(parser, QStringLiteral("dtf"), arguments, io))
         return *done;
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1 || !parser.isSet(output)) {
-        reportError(io, QStringLiteral("dtf"),
-                    QStringLiteral("usage: lumo-cli dtf IN.s1p -o OUT.dat [options]"));
+        reportError(
+            io, QStringLiteral("dtf"),
+            QCoreApplication::translate("lumo::cli", "usage: lumo-cli dtf IN.s1p -o OUT.dat [options]"));
         return 1;
     }
 
@@ -86,7 +97,8 @@ int runDtf(const QStringList &arguments, CommandIo &io)
         if (!w) {
             reportError(
                 io, QStringLiteral("dtf"),
-                QStringLiteral("--window needs rect, hann or kaiser, not \"%1\"").arg(parser.value(window)));
+                QCoreApplication::translate("lumo::cli", "--window needs rect, hann or kaiser, not \"%1\"")
+                    .arg(parser.value(window)));
             return 1;
         }
         options.window = *w;
@@ -120,15 +132,17 @@ int runDtf(const QStringList &arguments, CommandIo &io)
         reportError(io, outPath, QString::fromStdString(error.reason()));
         return 1;
     }
-    writeText(io.err,
-              QStringLiteral("%1: %2 points over %3 m (%4, resolution %5 m, %6 window)\n")
-                  .arg(outPath)
-                  .arg(options.points)
-                  .arg(result.rangeM, 0, 'f', 2)
-                  .arg(result.lowPass ? QStringLiteral("low-pass") : QStringLiteral("band-pass"))
-                  .arg(result.resolutionM, 0, 'f', 3)
-                  .arg(QString::fromLatin1(dtfWindowName(options.window).data(),
-                                           static_cast<qsizetype>(dtfWindowName(options.window).size()))));
+    writeText(
+        io.err,
+        QCoreApplication::translate("lumo::cli", "%1: %2 points over %3 m (%4, resolution %5 m, %6 window)\n")
+            .arg(outPath)
+            .arg(options.points)
+            .arg(result.rangeM, 0, 'f', 2)
+            .arg(result.lowPass ? QCoreApplication::translate("lumo::cli", "low-pass")
+                                : QCoreApplication::translate("lumo::cli", "band-pass"))
+            .arg(result.resolutionM, 0, 'f', 3)
+            .arg(QString::fromLatin1(dtfWindowName(options.window).data(),
+                                     static_cast<qsizetype>(dtfWindowName(options.window).size()))));
     return 0;
 }
 

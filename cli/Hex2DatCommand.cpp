@@ -1,25 +1,30 @@
 // lumo-cli hex2dat IN.txt -o OUT.dat: the hexadecimal text import, saved as a measurement file.
 #include "cli/CommandSupport.h"
 
+#include <QCoreApplication>
+
 namespace lumo::cli {
 
 int runHex2Dat(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Reads a measurement written as hexadecimal text (two "
-                                                    "digits per byte) and saves it as a measurement file."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The measurement file to write."),
-                                    QStringLiteral("OUT.dat"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("lumo::cli", "Reads a measurement written as hexadecimal text (two "
+                                                 "digits per byte) and saves it as a measurement file."));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("lumo::cli", "The measurement file to write."),
+        QStringLiteral("OUT.dat"));
     parser.addOption(output);
-    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("Hexadecimal text file."),
+    parser.addPositionalArgument(QStringLiteral("IN"),
+                                 QCoreApplication::translate("lumo::cli", "Hexadecimal text file."),
                                  QStringLiteral("IN.txt"));
     if (const auto done = parseArguments(parser, QStringLiteral("hex2dat"), arguments, io))
         return *done;
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1 || !parser.isSet(output)) {
         reportError(io, QStringLiteral("hex2dat"),
-                    QStringLiteral("usage: lumo-cli hex2dat IN.txt -o OUT.dat"));
+                    QCoreApplication::translate("lumo::cli", "usage: lumo-cli hex2dat IN.txt -o OUT.dat"));
         return 1;
     }
 
@@ -30,7 +35,9 @@ int runHex2Dat(const QStringList &arguments, CommandIo &io)
     TLVFile file;
     try {
         if (!file.loadFromTextFile(toLocalPath(inPath))) {
-            reportError(io, inPath, QStringLiteral("not a measurement file in hexadecimal text"));
+            reportError(
+                io, inPath,
+                QCoreApplication::translate("lumo::cli", "not a measurement file in hexadecimal text"));
             return 1;
         }
     } catch (const lumo::FileError &error) {

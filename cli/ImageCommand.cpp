@@ -17,6 +17,7 @@
 #include "render/TLVRender.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutex>
@@ -89,7 +90,8 @@ std::optional<TRenderOption> loadOptions(const QString &configPath, CommandIo &i
             return std::nullopt;
         }
         if (!ini.existed()) {
-            reportError(io, configPath, QStringLiteral("no such configuration file"));
+            reportError(io, configPath,
+                        QCoreApplication::translate("lumo::cli", "no such configuration file"));
             return std::nullopt;
         }
         options.loadFromFile(ini);
@@ -99,7 +101,8 @@ std::optional<TRenderOption> loadOptions(const QString &configPath, CommandIo &i
     const QString path = dir.filePath(QStringLiteral("config.ini"));
     QFile file(path);
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(defaultConfigText().toUtf8()) < 0) {
-        reportError(io, QStringLiteral("image"), QStringLiteral("cannot prepare the built-in configuration"));
+        reportError(io, QStringLiteral("image"),
+                    QCoreApplication::translate("lumo::cli", "cannot prepare the built-in configuration"));
         return std::nullopt;
     }
     file.close();
@@ -161,7 +164,7 @@ std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &sett
     if (const auto vector = vectorFormatOf(QString::fromLatin1(settings.format))) {
         bytes = chartVector(*vector, settings.size, render, file);
         if (!bytes)
-            reason = QStringLiteral("cannot write the document");
+            reason = QCoreApplication::translate("lumo::cli", "cannot write the document");
     } else {
         QImage image = makeChartImage(settings.size);
         drawChart(image, render, file);
@@ -249,43 +252,53 @@ bool loadImageOverlays(ImageSettings &settings, const QString &mainPath, const Q
 int runImage(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Draws the chart of measurement files as PNG or JPG images or SVG or PDF documents, "
-                       "as a chart window of that "
-                       "size shows it. One file goes to -o OUT; with -d DIR every file goes to "
-                       "DIR/<name>.<format>."));
-    const OutputOptions outputs(QStringLiteral("image"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "lumo::cli", "Draws the chart of measurement files as PNG or JPG images or SVG or PDF documents, "
+                     "as a chart window of that "
+                     "size shows it. One file goes to -o OUT; with -d DIR every file goes to "
+                     "DIR/<name>.<format>."));
+    const OutputOptions outputs(QCoreApplication::translate("lumo::cli", "image"));
     const QCommandLineOption &output = outputs.output;
     const QCommandLineOption &directory = outputs.directory;
     const QCommandLineOption format(
         QStringLiteral("format"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "lumo::cli",
             "Image format: png, jpg, or svg or pdf as vectors (default: OUT's extension, else png)."),
         QStringLiteral("png|jpg|svg|pdf"));
-    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Image size (default 1347x716)."),
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QCoreApplication::translate("lumo::cli", "Image size (default 1347x716)."),
                                   QStringLiteral("WxH"));
-    const QCommandLineOption theme(QStringLiteral("theme"),
-                                   QStringLiteral("Theme: black or white (default: the configuration's)."),
-                                   QStringLiteral("black|white"));
+    const QCommandLineOption theme(
+        QStringLiteral("theme"),
+        QCoreApplication::translate("lumo::cli", "Theme: black or white (default: the configuration's)."),
+        QStringLiteral("black|white"));
     const QCommandLineOption trace(
-        QStringLiteral("trace"), QStringLiteral("The trace to draw: vswr or rl (default: the file's view)."),
+        QStringLiteral("trace"),
+        QCoreApplication::translate("lumo::cli", "The trace to draw: vswr or rl (default: the file's view)."),
         QStringLiteral("vswr|rl"));
-    const QCommandLineOption autoscale(QStringLiteral("autoscale"),
-                                       QStringLiteral("Fit the scale of both traces to their values."));
+    const QCommandLineOption autoscale(
+        QStringLiteral("autoscale"),
+        QCoreApplication::translate("lumo::cli", "Fit the scale of both traces to their values."));
     const QCommandLineOption config(
-        QStringLiteral("config"), QStringLiteral("Options from this configuration file (default: built in)."),
+        QStringLiteral("config"),
+        QCoreApplication::translate("lumo::cli", "Options from this configuration file (default: built in)."),
         QStringLiteral("FILE"));
-    const ChartLanguageOption lang(QStringLiteral("the configuration's, Korean when it names none"));
+    const ChartLanguageOption lang(
+        QCoreApplication::translate("lumo::cli", "the configuration's, Korean when it names none"));
     const CompareOptions compare(
-        QStringLiteral("Draw another sweep of the same kind over the chart, placed by position (up to 4)."),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "lumo::cli", "Draw another sweep of the same kind over the chart, placed by position (up to 4)."),
+        QCoreApplication::translate(
+            "lumo::cli",
             "With --overlay: draw the FILE minus the first overlay against a scale on the right."));
     parser.addOptions({output, directory, format, size, theme, trace, autoscale, config, lang.option,
                        compare.overlay, compare.difference});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
-                       "S11)."),
+        QCoreApplication::translate("lumo::cli",
+                                    "Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
+                                    "S11)."),
         QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("image"), arguments, io))
         return *done;
@@ -297,19 +310,19 @@ int runImage(const QStringList &arguments, CommandIo &io)
     const QString themeName = parser.value(theme).toLower();
     const QString traceName = parser.value(trace).toLower();
     if (files.isEmpty())
-        problem = QStringLiteral("no measurement file given");
+        problem = QCoreApplication::translate("lumo::cli", "no measurement file given");
     else if (parser.isSet(output) == parser.isSet(directory))
-        problem = QStringLiteral("give either -o OUT or -d DIR");
+        problem = QCoreApplication::translate("lumo::cli", "give either -o OUT or -d DIR");
     else if (parser.isSet(output) && files.size() > 1)
-        problem = QStringLiteral("several files need -d DIR");
+        problem = QCoreApplication::translate("lumo::cli", "several files need -d DIR");
     else if (parser.isSet(format) && formatName != QLatin1String("png") &&
              formatName != QLatin1String("jpg") && !vectorFormatOf(formatName))
-        problem = QStringLiteral("--format must be png, jpg, svg or pdf");
+        problem = QCoreApplication::translate("lumo::cli", "--format must be png, jpg, svg or pdf");
     else if (parser.isSet(theme) && themeName != QLatin1String("black") &&
              themeName != QLatin1String("white"))
-        problem = QStringLiteral("--theme must be black or white");
+        problem = QCoreApplication::translate("lumo::cli", "--theme must be black or white");
     else if (parser.isSet(trace) && traceName != QLatin1String("vswr") && traceName != QLatin1String("rl"))
-        problem = QStringLiteral("--trace must be vswr or rl");
+        problem = QCoreApplication::translate("lumo::cli", "--trace must be vswr or rl");
     if (problem.isEmpty())
         problem = lang.usageProblem(parser);
     if (problem.isEmpty())
@@ -318,15 +331,15 @@ int runImage(const QStringList &arguments, CommandIo &io)
         if (const auto parsed = parseSize(parser.value(size)))
             settings.size = *parsed;
         else
-            problem = QStringLiteral("--size must be WxH, each 1 to 16384");
+            problem = QCoreApplication::translate("lumo::cli", "--size must be WxH, each 1 to 16384");
     }
     if (problem.isEmpty()) {
         settings.format = parser.isSet(format)   ? formatName.toLatin1()
                           : parser.isSet(output) ? formatOfPath(parser.value(output))
                                                  : QByteArray("png");
         if (settings.format.isEmpty())
-            problem =
-                QStringLiteral("cannot tell the format from %1: use --format").arg(parser.value(output));
+            problem = QCoreApplication::translate("lumo::cli", "cannot tell the format from %1: use --format")
+                          .arg(parser.value(output));
     }
     if (!problem.isEmpty()) {
         reportError(io, QStringLiteral("image"), problem);

@@ -5,6 +5,8 @@
 #include "measurement/TouchstoneReader.h"
 #include "render/CableList.h"
 
+#include <QCoreApplication>
+
 namespace lumo::cli {
 namespace {
 
@@ -27,20 +29,23 @@ std::optional<std::string> touchstoneLine(const QString &path, bool withValues, 
 int runInfo(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Prints the records of measurement files as JSON, one object per line."));
-    const QCommandLineOption values(QStringLiteral("values"),
-                                    QStringLiteral("Also print all samples and both traces."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "lumo::cli", "Prints the records of measurement files as JSON, one object per line."));
+    const QCommandLineOption values(
+        QStringLiteral("values"),
+        QCoreApplication::translate("lumo::cli", "Also print all samples and both traces."));
     parser.addOption(values);
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts)."),
+        QCoreApplication::translate("lumo::cli",
+                                    "Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts)."),
         QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("info"), arguments, io))
         return *done;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        reportError(io, QStringLiteral("info"), QStringLiteral("no measurement file given"));
+        reportError(io, QStringLiteral("info"),
+                    QCoreApplication::translate("lumo::cli", "no measurement file given"));
         return 1;
     }
 

@@ -1,5 +1,6 @@
 #include "cli/PngWriter.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImage>
 
@@ -54,20 +55,20 @@ QImage asRgb32(const QImage &image)
 QString writePng(const QImage &source, QIODevice &device, const PngSettings &settings)
 {
     if (source.isNull())
-        return QStringLiteral("empty image");
+        return QCoreApplication::translate("lumo::cli", "empty image");
     const QImage image = asRgb32(source);
     Output out{&device, {}};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &out, reportError, ignoreWarning);
     if (!png)
-        return QStringLiteral("out of memory");
+        return QCoreApplication::translate("lumo::cli", "out of memory");
     png_infop info = png_create_info_struct(png);
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        return QStringLiteral("out of memory");
+        return QCoreApplication::translate("lumo::cli", "out of memory");
     }
     if (setjmp(png_jmpbuf(png)) != 0) {
         png_destroy_write_struct(&png, &info);
-        return out.error.isEmpty() ? QStringLiteral("PNG not written") : out.error;
+        return out.error.isEmpty() ? QCoreApplication::translate("lumo::cli", "PNG not written") : out.error;
     }
     png_set_write_fn(png, &out, writeData, flushData);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, settings.subFilter ? PNG_FILTER_SUB : PNG_FILTER_NONE);

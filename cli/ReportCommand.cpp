@@ -7,6 +7,7 @@
 #include "render/TRenderOption.h"
 #include "report/ReportWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -37,28 +38,33 @@ TRenderOption builtInOptions()
 int runReport(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Writes the close-out report of measurement files as one PDF: a cover with the verdict "
-        "of every file, then a page per file with its chart, markers and faults."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the report to REPORT.pdf."),
-                                    QStringLiteral("REPORT.pdf"));
-    const QCommandLineOption title(QStringLiteral("title"),
-                                   QStringLiteral("Title of the report (default \"Close-out report\")."),
-                                   QStringLiteral("TEXT"));
-    const QCommandLineOption theme(QStringLiteral("theme"),
-                                   QStringLiteral("Theme of the charts: black or white (default white)."),
-                                   QStringLiteral("black|white"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "lumo::cli", "Writes the close-out report of measurement files as one PDF: a cover with the verdict "
+                     "of every file, then a page per file with its chart, markers and faults."));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("lumo::cli", "Write the report to REPORT.pdf."),
+        QStringLiteral("REPORT.pdf"));
+    const QCommandLineOption title(
+        QStringLiteral("title"),
+        QCoreApplication::translate("lumo::cli", "Title of the report (default \"Close-out report\")."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption theme(
+        QStringLiteral("theme"),
+        QCoreApplication::translate("lumo::cli", "Theme of the charts: black or white (default white)."),
+        QStringLiteral("black|white"));
     const QCommandLineOption threshold(
         QStringLiteral("threshold"),
-        QStringLiteral("List reflection peaks at or above DB as faults (default -30)."),
+        QCoreApplication::translate("lumo::cli",
+                                    "List reflection peaks at or above DB as faults (default -30)."),
         QStringLiteral("DB"));
-    const ChartLanguageOption lang(QStringLiteral("Korean"));
+    const ChartLanguageOption lang(QCoreApplication::translate("lumo::cli", "Korean"));
     parser.addOptions({output, title, theme, lang.option, threshold});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
-                       "S11)."),
+        QCoreApplication::translate("lumo::cli",
+                                    "Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
+                                    "S11)."),
         QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("report"), arguments, io))
         return *done;
@@ -68,19 +74,19 @@ int runReport(const QStringList &arguments, CommandIo &io)
     ReportOptions options;
     QString problem;
     if (files.isEmpty())
-        problem = QStringLiteral("no measurement file given");
+        problem = QCoreApplication::translate("lumo::cli", "no measurement file given");
     else if (!parser.isSet(output))
-        problem = QStringLiteral("give the report's file with -o REPORT.pdf");
+        problem = QCoreApplication::translate("lumo::cli", "give the report's file with -o REPORT.pdf");
     else if (parser.isSet(theme) && themeName != QLatin1String("black") &&
              themeName != QLatin1String("white"))
-        problem = QStringLiteral("--theme must be black or white");
+        problem = QCoreApplication::translate("lumo::cli", "--theme must be black or white");
     else if (!lang.usageProblem(parser).isEmpty())
         problem = lang.usageProblem(parser);
     else if (parser.isSet(threshold)) {
         bool ok = false;
         options.thresholdDb = parser.value(threshold).trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(options.thresholdDb))
-            problem = QStringLiteral("--threshold must be a number of dB");
+            problem = QCoreApplication::translate("lumo::cli", "--threshold must be a number of dB");
     }
     if (!problem.isEmpty()) {
         reportError(io, QStringLiteral("report"), problem);

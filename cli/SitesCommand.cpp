@@ -3,6 +3,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/SiteMap.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -11,14 +12,16 @@ namespace lumo::cli {
 int runSites(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes the GPS positions of measurement files as a map: GeoJSON (.geojson, .json) or "
-                       "KML (.kml), one point per file with its title, date, serial number and verdict."));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the map to OUT (.geojson, .json or .kml)."),
-                                    QStringLiteral("OUT"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "lumo::cli", "Writes the GPS positions of measurement files as a map: GeoJSON (.geojson, .json) or "
+                     "KML (.kml), one point per file with its title, date, serial number and verdict."));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("lumo::cli", "Write the map to OUT (.geojson, .json or .kml)."),
+        QStringLiteral("OUT"));
     parser.addOption(output);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Measurement files (.dat)."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("lumo::cli", "Measurement files (.dat)."),
                                  QStringLiteral("FILE..."));
     if (const auto done = parseArguments(parser, QStringLiteral("sites"), arguments, io))
         return *done;
@@ -27,11 +30,13 @@ int runSites(const QStringList &arguments, CommandIo &io)
     const bool asKml = suffix == QLatin1String("kml");
     QString problem;
     if (files.isEmpty())
-        problem = QStringLiteral("no measurement file given");
+        problem = QCoreApplication::translate("lumo::cli", "no measurement file given");
     else if (!parser.isSet(output))
-        problem = QStringLiteral("give the map's file with -o SITES.geojson or -o SITES.kml");
+        problem = QCoreApplication::translate("lumo::cli",
+                                              "give the map's file with -o SITES.geojson or -o SITES.kml");
     else if (!asKml && suffix != QLatin1String("geojson") && suffix != QLatin1String("json"))
-        problem = QStringLiteral("the map's file must end in .geojson, .json or .kml");
+        problem =
+            QCoreApplication::translate("lumo::cli", "the map's file must end in .geojson, .json or .kml");
     if (!problem.isEmpty()) {
         reportError(io, QStringLiteral("sites"), problem);
         return 1;
@@ -48,7 +53,8 @@ int runSites(const QStringList &arguments, CommandIo &io)
         if (std::optional<Site> site = siteOf(path, file))
             sites.push_back(*site);
         else
-            reportError(io, path, QStringLiteral("no usable GPS position; left out"));
+            reportError(io, path,
+                        QCoreApplication::translate("lumo::cli", "no usable GPS position; left out"));
     }
     QSaveFile out(parser.value(output));
     if (!out.open(QIODevice::WriteOnly) || out.write(asKml ? kml(sites) : geoJson(sites)) < 0 ||

@@ -5,14 +5,16 @@
 #include "render/ChartComparison.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace lumo::cli {
 namespace {
 
 QString domainName(const Sweep &sweep)
 {
-    return sweep.domain == SweepDomain::Distance ? QStringLiteral("distance sweep")
-                                                 : QStringLiteral("frequency sweep");
+    return sweep.domain == SweepDomain::Distance
+               ? QCoreApplication::translate("lumo::cli", "distance sweep")
+               : QCoreApplication::translate("lumo::cli", "frequency sweep");
 }
 
 } // namespace
@@ -45,11 +47,11 @@ QString CompareOptions::usageProblem(const QCommandLineParser &parser, const QSt
                                      bool directory) const
 {
     if (parser.values(overlay).size() > qsizetype(maxOverlays))
-        return QStringLiteral("at most %1 overlays").arg(maxOverlays);
+        return QCoreApplication::translate("lumo::cli", "at most %1 overlays").arg(maxOverlays);
     if (parser.isSet(overlay) && (files.size() != 1 || directory))
-        return QStringLiteral("--overlay compares one FILE (use -o, not -d)");
+        return QCoreApplication::translate("lumo::cli", "--overlay compares one FILE (use -o, not -d)");
     if (parser.isSet(difference) && !parser.isSet(overlay))
-        return QStringLiteral("--difference needs --overlay");
+        return QCoreApplication::translate("lumo::cli", "--difference needs --overlay");
     return {};
 }
 
@@ -62,9 +64,10 @@ std::optional<std::vector<SweepFile>> loadOverlays(const Sweep &main, const QStr
         if (!overlay)
             return std::nullopt;
         if (overlay->sweep.domain != main.domain) {
-            reportError(io, path,
-                        QStringLiteral("is a %1 and cannot be compared with the %2 %3")
-                            .arg(domainName(overlay->sweep), domainName(main), mainPath));
+            reportError(
+                io, path,
+                QCoreApplication::translate("lumo::cli", "is a %1 and cannot be compared with the %2 %3")
+                    .arg(domainName(overlay->sweep), domainName(main), mainPath));
             return std::nullopt;
         }
         overlay->sweep = withReturnLossOf(std::move(overlay->sweep), main);

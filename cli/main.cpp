@@ -12,27 +12,39 @@ namespace {
 
 // One line per subcommand.
 const lumo::cli::Command commands[] = {
-    {"info", "Measurement file information as JSON, one object per line", &lumo::cli::runInfo, false},
-    {"csv", "Export the trace of measurement files as CSV", &lumo::cli::runCsv, false},
-    {"hex2dat", "Turn a hexadecimal text into a measurement file", &lumo::cli::runHex2Dat, false},
-    {"dtf", "Compute distance to fault from a Touchstone file into a measurement file", &lumo::cli::runDtf,
-     false},
-    {"check", "Judge measurement files against their limit and list their faults as JSON",
+    {"info", QT_TRANSLATE_NOOP("lumo::cli", "Measurement file information as JSON, one object per line"),
+     &lumo::cli::runInfo, false},
+    {"csv", QT_TRANSLATE_NOOP("lumo::cli", "Export the trace of measurement files as CSV"),
+     &lumo::cli::runCsv, false},
+    {"hex2dat", QT_TRANSLATE_NOOP("lumo::cli", "Turn a hexadecimal text into a measurement file"),
+     &lumo::cli::runHex2Dat, false},
+    {"dtf",
+     QT_TRANSLATE_NOOP("lumo::cli",
+                       "Compute distance to fault from a Touchstone file into a measurement file"),
+     &lumo::cli::runDtf, false},
+    {"check",
+     QT_TRANSLATE_NOOP("lumo::cli",
+                       "Judge measurement files against their limit and list their faults as JSON"),
      &lumo::cli::runCheck, false},
-    {"report", "Write the close-out report of measurement files as one PDF", &lumo::cli::runReport, true},
-    {"sites", "Write the GPS positions of measurement files as GeoJSON or KML", &lumo::cli::runSites, false},
-    {"image", "Draw the chart of measurement files as PNG or JPG images", &lumo::cli::runImage, true},
+    {"report", QT_TRANSLATE_NOOP("lumo::cli", "Write the close-out report of measurement files as one PDF"),
+     &lumo::cli::runReport, true},
+    {"sites",
+     QT_TRANSLATE_NOOP("lumo::cli", "Write the GPS positions of measurement files as GeoJSON or KML"),
+     &lumo::cli::runSites, false},
+    {"image", QT_TRANSLATE_NOOP("lumo::cli", "Draw the chart of measurement files as PNG or JPG images"),
+     &lumo::cli::runImage, true},
 };
 
 QString usage()
 {
-    QString text = QStringLiteral("Usage: lumo-cli <command> [options] FILE...\n"
-                                  "       lumo-cli --help | --version\n"
-                                  "       lumo-cli <command> --help\n\nCommands:\n");
+    QString text =
+        QCoreApplication::translate("lumo::cli", "Usage: lumo-cli <command> [options] FILE...\n"
+                                                 "       lumo-cli --help | --version\n"
+                                                 "       lumo-cli <command> --help\n\nCommands:\n");
     for (const auto &command : commands)
         text += QStringLiteral("  %1  %2\n")
                     .arg(QString::fromLatin1(command.name), -8)
-                    .arg(QString::fromUtf8(command.summary));
+                    .arg(QCoreApplication::translate("lumo::cli", command.summary));
     return text;
 }
 
@@ -79,9 +91,10 @@ int main(int argc, char **argv)
             out.write(usage().toUtf8());
             return 0;
         }
-        const QString problem = first.isEmpty()
-                                    ? QStringLiteral("lumo-cli: no command given\n")
-                                    : QStringLiteral("lumo-cli: unknown command: %1\n").arg(first);
+        const QString problem =
+            first.isEmpty()
+                ? QCoreApplication::translate("lumo::cli", "lumo-cli: no command given\n")
+                : QCoreApplication::translate("lumo::cli", "lumo-cli: unknown command: %1\n").arg(first);
         err.write(problem.toUtf8() + usage().toUtf8());
         return 1;
     }

@@ -1203,4 +1203,391 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>lumo::cli</name>
+    <message>
+        <source>Language of the chart&apos;s captions: ko (Korean) or en (English) (default: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang must be ko or en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judges measurement files against their limit line and lists their faults, one JSON object per file and line. Exit status: 0 when every file passes or has no limit, 3 when any fails, 1 when any cannot be read, 2 on a usage error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judge against X instead of the file&apos;s stored limit, in the unit of the trace the file opens in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List reflection peaks at or above DB as faults (default -30).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; S11).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no measurement file given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--limit must be a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--threshold must be a number of dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help for this command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is the same file as the input %1; it is not replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the %1 of the one FILE to OUT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write one %1 per FILE into DIR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was already written for an earlier file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exports the trace of measurement files as CSV, one &quot;%8.6f&quot; value per line. One file goes to standard output or to -o OUT; with -d DIR every file goes to DIR/&lt;name&gt;.csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trace to export: vswr or rl (default: the file&apos;s view).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a column with another sweep of the same kind read at the FILE&apos;s positions (up to 4; a heading row is written).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --overlay: add the FILE minus the first overlay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; S11, with its frequency in a first column).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-o and -d exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several files need -d DIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--trace must be vswr or rl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computes the distance-to-fault view of a cable from a Touchstone file&apos;s S11 (an inverse Fourier transform over the band) and saves it as a distance sweep measurement file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measurement file to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity factor of the cable (default 0.85).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable loss in dB per 100 m, compensated (default 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length shown in metres (default: all the frequency step allows).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points of the distance sweep, 2 to 65535 (default 1001).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window: rect, hann or kaiser (default kaiser).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touchstone file (.s1p, .s2p, .ts).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: lumo-cli dtf IN.s1p -o OUT.dat [options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--window needs rect, hann or kaiser, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 points over %3 m (%4, resolution %5 m, %6 window)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low-pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>band-pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads a measurement written as hexadecimal text (two digits per byte) and saves it as a measurement file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hexadecimal text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage: lumo-cli hex2dat IN.txt -o OUT.dat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a measurement file in hexadecimal text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such configuration file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot prepare the built-in configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws the chart of measurement files as PNG or JPG images or SVG or PDF documents, as a chart window of that size shows it. One file goes to -o OUT; with -d DIR every file goes to DIR/&lt;name&gt;.&lt;format&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image format: png, jpg, or svg or pdf as vectors (default: OUT&apos;s extension, else png).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size (default 1347x716).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme: black or white (default: the configuration&apos;s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trace to draw: vswr or rl (default: the file&apos;s view).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit the scale of both traces to their values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options from this configuration file (default: built in).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the configuration&apos;s, Korean when it names none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw another sweep of the same kind over the chart, placed by position (up to 4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --overlay: draw the FILE minus the first overlay against a scale on the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either -o OUT or -d DIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format must be png, jpg, svg or pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--theme must be black or white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size must be WxH, each 1 to 16384</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot tell the format from %1: use --format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the records of measurement files as JSON, one object per line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also print all samples and both traces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the close-out report of measurement files as one PDF: a cover with the verdict of every file, then a page per file with its chart, markers and faults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the report to REPORT.pdf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title of the report (default &quot;Close-out report&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme of the charts: black or white (default white).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the report&apos;s file with -o REPORT.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the GPS positions of measurement files as a map: GeoJSON (.geojson, .json) or KML (.kml), one point per file with its title, date, serial number and verdict.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the map to OUT (.geojson, .json or .kml).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement files (.dat).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give the map&apos;s file with -o SITES.geojson or -o SITES.kml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the map&apos;s file must end in .geojson, .json or .kml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no usable GPS position; left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>distance sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency sweep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at most %1 overlays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--overlay compares one FILE (use -o, not -d)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--difference needs --overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a %1 and cannot be compared with the %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement file information as JSON, one object per line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the trace of measurement files as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn a hexadecimal text into a measurement file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute distance to fault from a Touchstone file into a measurement file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judge measurement files against their limit and list their faults as JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the close-out report of measurement files as one PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the GPS positions of measurement files as GeoJSON or KML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the chart of measurement files as PNG or JPG images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: lumo-cli &lt;command&gt; [options] FILE...
+       lumo-cli --help | --version
+       lumo-cli &lt;command&gt; --help
+
+Commands:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumo-cli: no command given
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lumo-cli: unknown command: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
