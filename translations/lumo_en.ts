@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>LimitEdit</name>
+    <message>
+        <source>No limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainMenus</name>
     <message>
         <source>Save &amp;data file</source>
