@@ -3,6 +3,7 @@
 #include "measurement/TouchstoneMeasurement.h"
 #include "platform/DpiServices.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 
@@ -46,7 +47,10 @@ bool saveMeasurement(TLVFile &lv, const QString &fn)
         MeasurementFit fit = measurementForDat(lv);
         if (!fit.file)
             throw FileError(localPath(fn), {},
-                            "this sweep cannot be saved as a measurement file: " + fit.reason);
+                            QCoreApplication::translate(
+                                "ChartAccess", "this sweep cannot be saved as a measurement file: %1")
+                                .arg(QString::fromStdString(fit.reason))
+                                .toStdString());
         fit.file->saveToFile(localPath(fn));
         lv.fileName = localPath(fn);
         return true;

@@ -140,7 +140,7 @@ void CompareDialog::fillWindowMenu()
         });
     }
     if (m_windowMenu->isEmpty())
-        m_windowMenu->addAction(QStringLiteral("(no other chart window)"))->setEnabled(false);
+        m_windowMenu->addAction(tr("(no other chart window)"))->setEnabled(false);
 }
 
 void CompareDialog::addFilesFromDialog()

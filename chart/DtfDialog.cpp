@@ -32,7 +32,7 @@ QDoubleSpinBox *numberBox(double least, double most, int decimals, double step, 
 
 DtfDialog::DtfDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Distance to fault"));
+    setWindowTitle(tr("Distance to fault"));
     keepCloseButtonOnly(this);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
@@ -40,20 +40,19 @@ DtfDialog::DtfDialog(QWidget *parent) : QDialog(parent)
     seVelocity = numberBox(0.01, 1, 3, 0.01, QString());
     seLoss = numberBox(0, 1000, 2, 0.5, QStringLiteral(" dB/100 m"));
     seRange = numberBox(0, 1e6, 1, 10, QStringLiteral(" m"));
-    seRange->setSpecialValueText(QStringLiteral("All the sweep allows"));
+    seRange->setSpecialValueText(tr("All the sweep allows"));
     sePoints = new QSpinBox;
     sePoints->setRange(2, 65535);
     cbWindow = new QComboBox;
-    cbWindow->addItems(
-        {QStringLiteral("Rectangular"), QStringLiteral("Hann"), QStringLiteral("Kaiser (\u03b2 6)")});
-    form->addRow(QStringLiteral("Cable model"), cbCable);
-    form->addRow(QStringLiteral("Velocity factor"), seVelocity);
-    form->addRow(QStringLiteral("Cable loss"), seLoss);
-    form->addRow(QStringLiteral("Range"), seRange);
-    form->addRow(QStringLiteral("Points"), sePoints);
-    form->addRow(QStringLiteral("Window"), cbWindow);
+    cbWindow->addItems({tr("Rectangular"), tr("Hann"), tr("Kaiser (β 6)")});
+    form->addRow(tr("Cable model"), cbCable);
+    form->addRow(tr("Velocity factor"), seVelocity);
+    form->addRow(tr("Cable loss"), seLoss);
+    form->addRow(tr("Range"), seRange);
+    form->addRow(tr("Points"), sePoints);
+    form->addRow(tr("Window"), cbWindow);
     layout->addLayout(form);
-    auto *note = new QLabel(QStringLiteral("The distance sweep opens in a window of its own."));
+    auto *note = new QLabel(tr("The distance sweep opens in a window of its own."));
     note->setEnabled(false);
     layout->addWidget(note);
     layout->addWidget(okCancelButtons(this));

@@ -4,6 +4,8 @@
 #include "chart/TfPelochildFrm.h"
 #include "platform/LocaleFormat.h"
 
+#include <QCoreApplication>
+
 namespace lumo {
 
 QString overlayReadings(const TfPelochildFrm &chart)
@@ -16,14 +18,14 @@ QString overlayReadings(const TfPelochildFrm &chart)
     const SweepTrace trace = rl ? SweepTrace::ReturnLoss : SweepTrace::Vswr;
     const double position = chart.lvFile->markers[k].data.domainX;
     const bool distance = c->main.domain == SweepDomain::Distance;
-    QString text = QStringLiteral("M%1 at %2 %3:")
+    QString text = QCoreApplication::translate("OverlayReadings", "M%1 at %2 %3:")
                        .arg(k)
                        .arg(positionText(position), distance ? QStringLiteral("m") : QStringLiteral("MHz"));
     const std::vector<std::optional<double>> values = overlayValuesAt(*c, trace, position);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const QString value = values[i] ? (rl ? formatFloat("%.2f", *values[i]) + QStringLiteral(" dB")
                                               : formatFloat("%.3f", *values[i]))
-                                        : QStringLiteral("out of its range");
+                                        : QCoreApplication::translate("OverlayReadings", "out of its range");
         text += QStringLiteral("\n%1: %2").arg(c->overlays[i].label, value);
     }
     return text;

@@ -36,7 +36,7 @@ TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRe
     connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopyClick(mnuCopy); });
     connect(mnuMarkersetting, &QAction::triggered, this, &TfPelochildFrm::mnuMarkersettingClick);
     pmChart->addSeparator();
-    mnuCompare = pmChart->addAction(QString::fromUtf8("Compare with\u2026"));
+    mnuCompare = pmChart->addAction(tr("Compare with…"));
     mnuDifference = pmChart->addAction(tr("Difference"));
     mnuDifference->setCheckable(true);
     mnuDifference->setEnabled(false);

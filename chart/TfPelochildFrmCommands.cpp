@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ bool writeImageAtomically(const QImage &image, const QString &fn, const char *fo
         return false;
     };
     if (image.isNull())
-        return fail(QStringLiteral("there is no chart image to write"));
+        return fail(QCoreApplication::translate("TfPelochildFrm", "there is no chart image to write"));
     if (const std::optional<QString> why =
             lumo::writeImageFile(image.convertToFormat(QImage::Format_RGB888), fn, format))
         return fail(*why);
@@ -64,9 +65,12 @@ bool saveImage(const QImage &bitmap, QString &fn, const QString &ext, QString *r
 
 QString unknownTypeReason(const QString &ext)
 {
-    const QString type = ext.isEmpty() ? QStringLiteral("a name without a file type")
-                                       : QStringLiteral("the file type \".%1\"").arg(ext);
-    return QStringLiteral("cannot save as %1; save as .dat, .csv, .jpg, .png, .svg or .pdf").arg(type);
+    const QString type =
+        ext.isEmpty() ? QCoreApplication::translate("TfPelochildFrm", "a name without a file type")
+                      : QCoreApplication::translate("TfPelochildFrm", "the file type \".%1\"").arg(ext);
+    return QCoreApplication::translate("TfPelochildFrm",
+                                       "cannot save as %1; save as .dat, .csv, .jpg, .png, .svg or .pdf")
+        .arg(type);
 }
 
 // Writes the chart as a vector document of the window's size, replacing an existing file only once the new
@@ -76,7 +80,7 @@ bool writeVectorAtomically(const QString &fn, lumo::VectorFormat format, QSize s
 {
     const std::optional<QByteArray> bytes = lumo::chartVector(format, size, render, lv, scale, font);
     if (!bytes) {
-        reason = QStringLiteral("cannot write the document");
+        reason = QCoreApplication::translate("TfPelochildFrm", "cannot write the document");
         return false;
     }
     if (const std::optional<QString> why = lumo::writeWholeFile(*bytes, fn)) {
@@ -197,7 +201,7 @@ bool TfPelochildFrm::saveToFile(const QString &fn)
         // Writing over the file of another open window would leave that window showing (and later saving)
         // what is no longer on disk.
         if (const TfPelochildFrm *owner = openedFileList().windowOf(fn); owner && owner != this) {
-            reason = QStringLiteral("the file is open in another window; close that window first");
+            reason = tr("the file is open in another window; close that window first");
         } else if (ext == QLatin1String("dat")) {
             const QString oldName = lumo::fileNameOf(*lvFile);
             ok = lumo::saveMeasurement(*lvFile, fn);
@@ -229,7 +233,7 @@ bool TfPelochildFrm::saveToFile(const QString &fn)
     }
     if (!ok) {
         if (reason.isEmpty())
-            reason = QStringLiteral("the file could not be written");
+            reason = tr("the file could not be written");
         lumo::showErrorBox(this, window()->windowTitle(),
                            {tr("Save fail!"), lumo::fileAndReason(fn, reason)});
     }

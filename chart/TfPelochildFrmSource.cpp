@@ -19,13 +19,13 @@ void TfPelochildFrm::buildSourceMenu()
     if (!hasDistanceToFault())
         return;
     pmChart->addSeparator();
-    mnuDistanceToFault = pmChart->addAction(QString::fromUtf8("Distance to fault\u2026"));
+    mnuDistanceToFault = pmChart->addAction(tr("Distance to fault…"));
     connect(mnuDistanceToFault, &QAction::triggered, this, &TfPelochildFrm::distanceToFaultClick);
     if (!lumo::hasPortChoice(*lvFile))
         return;
     auto *ports = new QActionGroup(this);
-    mnuS11 = pmChart->addAction(QStringLiteral("S11 (port 1)"));
-    mnuS22 = pmChart->addAction(QStringLiteral("S22 (port 2)"));
+    mnuS11 = pmChart->addAction(tr("S11 (port 1)"));
+    mnuS22 = pmChart->addAction(tr("S22 (port 2)"));
     for (QAction *item : {mnuS11, mnuS22}) {
         item->setCheckable(true);
         ports->addAction(item);
@@ -79,9 +79,9 @@ bool TfPelochildFrm::openDistanceToFault(const lumo::DtfChoice &choice)
     const lumo::DtfResult result =
         lumo::distanceToFault(data.frequencyHz, source.port == 2 ? data.s22 : data.s11, choice.options);
     if (!result.sweep) {
-        lumo::showErrorBox(this, window()->windowTitle(),
-                           {QStringLiteral("The distance to fault could not be computed."),
-                            QString::fromStdString(result.error)});
+        lumo::showErrorBox(
+            this, window()->windowTitle(),
+            {tr("The distance to fault could not be computed."), QString::fromStdString(result.error)});
         return false;
     }
     auto dtf = std::make_unique<TLVFile>(lumo::measurementFromDtf(result, data.frequencyHz, choice.options));

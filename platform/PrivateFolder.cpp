@@ -1,5 +1,6 @@
 #include "platform/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,16 +45,17 @@ std::optional<QString> privateFolderProblem(const QString &path, const FolderSta
 {
     const QString name = QDir::toNativeSeparators(path);
     if (!status.exists)
-        return QStringLiteral("%1 does not exist").arg(name);
+        return QCoreApplication::translate("PrivateFolder", "%1 does not exist").arg(name);
     if (!status.isDirectory)
-        return QStringLiteral("%1 is not a folder").arg(name);
+        return QCoreApplication::translate("PrivateFolder", "%1 is not a folder").arg(name);
     if (status.owner != uid)
-        return QStringLiteral("%1 belongs to user id %2, not to user id %3")
+        return QCoreApplication::translate("PrivateFolder", "%1 belongs to user id %2, not to user id %3")
             .arg(name)
             .arg(status.owner)
             .arg(uid);
     if ((status.mode & 077) != 0)
-        return QStringLiteral("%1 is open to other users (mode %2, expected 700)")
+        return QCoreApplication::translate("PrivateFolder",
+                                           "%1 is open to other users (mode %2, expected 700)")
             .arg(name)
             .arg(status.mode & 0777, 3, 8, QLatin1Char('0'));
     return std::nullopt;

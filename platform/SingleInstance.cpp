@@ -3,6 +3,7 @@
 #include "platform/CopyDataFrame.h"
 #include "platform/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -111,9 +112,12 @@ std::optional<QString> SingleInstance::peerProblem(qintptr descriptor, const QSt
 {
     const std::optional<uint> peer = m_peerUser ? m_peerUser(descriptor) : std::nullopt;
     if (!peer)
-        return QStringLiteral("the user of %1 cannot be checked").arg(who);
+        return QCoreApplication::translate("SingleInstance", "the user of %1 cannot be checked").arg(who);
     if (*peer != m_uid)
-        return QStringLiteral("%1 runs as user id %2, not as user id %3").arg(who).arg(*peer).arg(m_uid);
+        return QCoreApplication::translate("SingleInstance", "%1 runs as user id %2, not as user id %3")
+            .arg(who)
+            .arg(*peer)
+            .arg(m_uid);
     return std::nullopt;
 }
 
@@ -122,7 +126,9 @@ bool SingleInstance::tryBecomeFirst()
     if (m_role == Role::First)
         return true;
     if (const auto problem = preparePrivateFolder(m_folder, m_uid)) {
-        m_problem = QStringLiteral("the single-instance folder is not private: ") + *problem;
+        m_problem =
+            QCoreApplication::translate("SingleInstance", "the single-instance folder is not private: ") +
+            *problem;
         return false;
     }
     if (!m_lock) {
@@ -162,7 +168,8 @@ void SingleInstance::acceptConnections()
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (const auto problem =
-                peerProblem(socket->socketDescriptor(), QStringLiteral("a connecting program"))) {
+                peerProblem(socket->socketDescriptor(),
+                            QCoreApplication::translate("SingleInstance", "a connecting program"))) {
             qWarning("lumo-viewer: refused a connection to %s: %s", qUtf8Printable(socketPath()),
                      qUtf8Printable(*problem));
             socket->abort();
@@ -222,7 +229,8 @@ SingleInstance::SendResult SingleInstance::send(quint32 dwData, const QByteArray
             return deliver(socket, dwData, payload, answerTime);
         if (deadline.hasExpired()) {
             m_problem =
-                QStringLiteral("the running instance does not answer: nobody listens at %1 after %2 s")
+                QCoreApplication::translate(
+                    "SingleInstance", "the running instance does not answer: nobody listens at %1 after %2 s")
                     .arg(socketPath())
                     .arg(double(retryFor.count()) / 1000.0);
             return SendResult::NoAnswer;
@@ -236,18 +244,21 @@ SingleInstance::SendResult SingleInstance::deliver(QLocalSocket &socket, quint32
                                                    std::chrono::milliseconds answerTime)
 {
     // Nothing is sent to a program of another user, even one that managed to listen under our name.
-    if (const auto problem = peerProblem(socket.socketDescriptor(),
-                                         QStringLiteral("the program listening at ") + socketPath())) {
+    if (const auto problem = peerProblem(
+            socket.socketDescriptor(),
+            QCoreApplication::translate("SingleInstance", "the program listening at ") + socketPath())) {
         m_problem = *problem;
         return SendResult::Refused;
     }
     const QDeadlineTimer deadline(answerTime);
     const auto noAnswer = [&] {
-        m_problem =
-            socket.state() == QLocalSocket::ConnectedState
-                ? QStringLiteral("the running instance does not answer (waited %1 s)")
-                      .arg(double(answerTime.count()) / 1000.0)
-                : QStringLiteral("the running instance closed the connection without taking the files");
+        m_problem = socket.state() == QLocalSocket::ConnectedState
+                        ? QCoreApplication::translate("SingleInstance",
+                                                      "the running instance does not answer (waited %1 s)")
+                              .arg(double(answerTime.count()) / 1000.0)
+                        : QCoreApplication::translate(
+                              "SingleInstance",
+                              "the running instance closed the connection without taking the files");
         return SendResult::NoAnswer;
     };
     socket.write(encodeFrame({dwData, payload}));

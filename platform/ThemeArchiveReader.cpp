@@ -4,6 +4,7 @@
 #include "measurement/FileIO.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <zip.h>
@@ -34,13 +35,15 @@ ThemeArchiveReader::Picture decodePicture(const QString &entryName, QByteArray b
     QImageReader reader(&buffer, "PNG");
     const QSize size = reader.size();
     if (!size.isValid())
-        return failure(entryName, QStringLiteral("not a PNG picture"));
+        return failure(entryName, QCoreApplication::translate("ThemeArchiveReader", "not a PNG picture"));
     const int side = ThemeArchiveReader::maxImageSide;
     if (size.width() > side || size.height() > side) {
-        return failure(entryName, QStringLiteral("%1×%2 pixels, larger than the %3×%3 an icon may have")
-                                      .arg(size.width())
-                                      .arg(size.height())
-                                      .arg(side));
+        return failure(entryName,
+                       QCoreApplication::translate("ThemeArchiveReader",
+                                                   "%1×%2 pixels, larger than the %3×%3 an icon may have")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(side));
     }
     QImage image = reader.read();
     if (image.isNull())
@@ -66,8 +69,8 @@ ThemeArchiveReader::ThemeArchiveReader(QByteArray bytes, QString error)
     } else {
         if (source)
             zip_source_free(source);
-        m_error =
-            QStringLiteral("not a ZIP archive (%1)").arg(QString::fromUtf8(zip_error_strerror(&zipError)));
+        m_error = QCoreApplication::translate("ThemeArchiveReader", "not a ZIP archive (%1)")
+                      .arg(QString::fromUtf8(zip_error_strerror(&zipError)));
     }
     zip_error_fini(&zipError);
 }
@@ -109,9 +112,11 @@ ThemeArchiveReader::Picture ThemeArchiveReader::picture(const QString &entryName
     if (zip_stat(m_archive->zip, name.constData(), 0, &stat) != 0)
         return {}; // no such entry
     if (!(stat.valid & ZIP_STAT_SIZE))
-        return failure(entryName, QStringLiteral("the entry has no size"));
+        return failure(entryName, QCoreApplication::translate("ThemeArchiveReader", "the entry has no size"));
     if (stat.size > zip_uint64_t(maxEntrySize))
-        return failure(entryName, QStringLiteral("larger than %1 bytes").arg(maxEntrySize));
+        return failure(
+            entryName,
+            QCoreApplication::translate("ThemeArchiveReader", "larger than %1 bytes").arg(maxEntrySize));
     Entry file(zip_fopen(m_archive->zip, name.constData(), 0));
     if (!file)
         return failure(entryName, QString::fromUtf8(zip_strerror(m_archive->zip)));

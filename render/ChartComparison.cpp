@@ -2,6 +2,7 @@
 
 #include "measurement/TLVFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <utility>
 
@@ -50,12 +51,14 @@ std::vector<std::optional<double>> overlayValuesAt(const ChartComparison &c, Swe
 QString comparisonRefusal(const Sweep &main, const Sweep &overlay)
 {
     if (overlay.size() < 2)
-        return QStringLiteral("The sweep has fewer than two points.");
+        return QCoreApplication::translate("ChartComparison", "The sweep has fewer than two points.");
     if (main.domain == overlay.domain)
         return {};
     return main.domain == SweepDomain::Distance
-               ? QStringLiteral("A frequency sweep cannot be compared with a distance sweep.")
-               : QStringLiteral("A distance sweep cannot be compared with a frequency sweep.");
+               ? QCoreApplication::translate("ChartComparison",
+                                             "A frequency sweep cannot be compared with a distance sweep.")
+               : QCoreApplication::translate("ChartComparison",
+                                             "A distance sweep cannot be compared with a frequency sweep.");
 }
 
 } // namespace lumo

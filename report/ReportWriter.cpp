@@ -124,7 +124,8 @@ private:
             return true;
         if (!newPage())
             return false;
-        y = heading(m_frame.content.top(), title + QStringLiteral(" (continued)"));
+        y = heading(m_frame.content.top(),
+                    title + QCoreApplication::translate("ReportWriter", " (continued)"));
         setFont(7.5);
         y = table.drawHeader(m_p, y);
         return true;
@@ -164,7 +165,9 @@ void ReportPages::drawCover(const std::vector<Judged> &judged, const std::vector
             .arg(passed)
             .arg(failed)
             .arg(read - passed - failed)
-            .arg(unreadable.empty() ? QString() : QStringLiteral(", %1 not read").arg(unreadable.size())),
+            .arg(unreadable.empty()
+                     ? QString()
+                     : QCoreApplication::translate("ReportWriter", ", %1 not read").arg(unreadable.size())),
         9);
     y = heading(std::max(y, c.top() + coverTitleBlock - headingHeight),
                 QCoreApplication::translate("ReportWriter", "Summary"));
@@ -228,9 +231,9 @@ int ReportPages::drawVerdict(int y, const ReportSummary &s, bool frequency)
     const JudgedTrace t = v.trace;
     QString line = QCoreApplication::translate("ReportWriter", "Limit %1").arg(valueText(t, v.limit));
     if (v.worst)
-        line += QStringLiteral("   Worst %1 at %2")
+        line += QCoreApplication::translate("ReportWriter", "   Worst %1 at %2")
                     .arg(valueText(t, v.worst->value), positionText(frequency, v.worst->x));
-    line += QStringLiteral("   Margin %1").arg(valueText(t, v.margin));
+    line += QCoreApplication::translate("ReportWriter", "   Margin %1").arg(valueText(t, v.margin));
     y = text(y + 6, line, 9);
     QString beyond;
     if (v.excursions.empty()) {
@@ -305,7 +308,7 @@ bool ReportPages::drawFaults(int y, const ReportSummary &s, bool frequency)
     y = table.drawHeader(m_p, y);
     if (s.faults.empty()) {
         setFont(7.5);
-        table.drawRow(m_p, y, {{QString()}, {QStringLiteral("none")}});
+        table.drawRow(m_p, y, {{QString()}, {QCoreApplication::translate("ReportWriter", "none")}});
         return true;
     }
     int n = 0;
@@ -341,8 +344,9 @@ bool ReportPages::drawFilePage(ReportSheet *sheet, const ReportSummary &s)
                  m_p.fontMetrics().elidedText(s.name, Qt::ElideMiddle, nameBox.width()));
     const QString titles = s.subTitle.isEmpty() ? s.title : s.title + QStringLiteral(" / ") + s.subTitle;
     text(c.top() + 22,
-         QStringLiteral("%1   %2   %3 sweep   Serial %4").arg(titles, s.date, s.sweep, s.serial), 8, false,
-         quietColor);
+         QCoreApplication::translate("ReportWriter", "%1   %2   %3 sweep   Serial %4")
+             .arg(titles, s.date, s.sweep, s.serial),
+         8, false, quietColor);
 
     // The chart, drawn by the renderer straight onto the page.
     const QRect chart(c.left(), c.top() + filePageHeader, c.width(), chartHeight());
@@ -380,7 +384,7 @@ ReportOutcome writeReport(QIODevice &device, const std::vector<ReportEntry> &ent
         ++done;
         if (progress && !progress(done, steps, name)) {
             outcome.cancelled = true;
-            outcome.error = QStringLiteral("cancelled");
+            outcome.error = QCoreApplication::translate("ReportWriter", "cancelled");
             return false;
         }
         return true;
@@ -408,7 +412,7 @@ ReportOutcome writeReport(QIODevice &device, const std::vector<ReportEntry> &ent
     writer.setPageLayout(QPageLayout(options.pageSize, QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        outcome.error = QStringLiteral("cannot start the PDF document");
+        outcome.error = QCoreApplication::translate("ReportWriter", "cannot start the PDF document");
         return outcome;
     }
     int total = 0;
@@ -441,7 +445,7 @@ ReportOutcome writeReport(QIODevice &device, const std::vector<ReportEntry> &ent
             }
             if (!pages.newPage() || !pages.drawFilePage(&sheet, *judged[i].summary)) {
                 painter.end();
-                outcome.error = QStringLiteral("cannot add a page");
+                outcome.error = QCoreApplication::translate("ReportWriter", "cannot add a page");
                 return outcome;
             }
         }
@@ -453,7 +457,7 @@ ReportOutcome writeReport(QIODevice &device, const std::vector<ReportEntry> &ent
     pages.finish();
     outcome.pages = total;
     if (!painter.end()) {
-        outcome.error = QStringLiteral("cannot finish the PDF document");
+        outcome.error = QCoreApplication::translate("ReportWriter", "cannot finish the PDF document");
         return outcome;
     }
     outcome.ok = true;

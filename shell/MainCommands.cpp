@@ -44,7 +44,8 @@ private:
     bool &m_flag;
 };
 
-const QString kAllSaveFilter = QStringLiteral(
+const char *const kAllSaveFilter = QT_TRANSLATE_NOOP(
+    "lumo::MainCommands",
     "Data Files|*.dat|JPG Files|*.jpg|PNG Files|*.png|SVG Files|*.svg|PDF Files|*.pdf|CSV Files|*.csv|All "
     "Files|*.dat;*.csv;*.jpg;*.png;*.svg;*.pdf");
 
@@ -643,7 +644,7 @@ void MainCommands::btnSaveClick()
     if (!chart)
         return;
     const std::optional<QString> fn =
-        runSaveDialog({datNameOf(*chart), kAllSaveFilter, QStringLiteral("dat"), QString()});
+        runSaveDialog({datNameOf(*chart), tr(kAllSaveFilter), QStringLiteral("dat"), QString()});
     if (fn)
         saveChartAs(chart, *fn);
 }

@@ -21,10 +21,11 @@ std::optional<ErrorMessage> openReport(const OpenOutcome &outcome)
     for (qsizetype i = 0; i < count && i < maxListedFailures; ++i)
         lines << fileAndReason(outcome.failures[i].path, outcome.failures[i].reason);
     if (count > maxListedFailures)
-        lines << QStringLiteral("... and %1 more files that could not be opened.")
+        lines << QCoreApplication::translate("OpenReport", "... and %1 more files that could not be opened.")
                      .arg(count - maxListedFailures);
     if (outcome.dropped > 0)
-        lines << QStringLiteral("%1 more files were not opened: more than %2 files were waiting to open.")
+        lines << QCoreApplication::translate(
+                     "OpenReport", "%1 more files were not opened: more than %2 files were waiting to open.")
                      .arg(outcome.dropped)
                      .arg(outcome.droppedLimit);
     message.informative = lines.join(QLatin1Char('\n'));

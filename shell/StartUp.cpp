@@ -125,8 +125,10 @@ int runViewer(int argc, char **argv)
     // starts can see this one, so that a signal sent once the channel answers is never the default death.
     onTerminationRequest([&window] { QCoreApplication::exit(window.endOnSignal() ? 0 : 1); });
     if (start == Start::First && !listenForLaterStarts(instance, window))
-        std::fprintf(stderr, "lumo-viewer: later starts cannot reach this one: %s\n",
-                     qUtf8Printable(instance.problem()));
+        std::fprintf(
+            stderr, "lumo-viewer: %s\n",
+            qUtf8Printable(QCoreApplication::translate("StartUp", "later starts cannot reach this one: %1")
+                               .arg(instance.problem())));
     std::optional<QuitAfterFirstChartPaint> quitAfterFirstPaint;
     if (QuitAfterFirstChartPaint::requested())
         quitAfterFirstPaint.emplace();

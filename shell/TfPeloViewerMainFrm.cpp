@@ -487,8 +487,8 @@ void TfPeloViewerMainFrm::showChartWindow(QWidget *window)
 
 QStringList TfPeloViewerMainFrm::openDialogFilter() const
 {
-    return lumo::qtNameFilters(QStringLiteral("Sweep files|*.dat;*.s1p;*.s2p;*.ts|dat file|*.dat|Touchstone "
-                                              "files|*.s1p;*.s2p;*.ts|All Files|*.*"));
+    return lumo::qtNameFilters(tr("Sweep files|*.dat;*.s1p;*.s2p;*.ts|dat file|*.dat|Touchstone "
+                                  "files|*.s1p;*.s2p;*.ts|All Files|*.*"));
 }
 
 void TfPeloViewerMainFrm::btnOpenClick()

@@ -5,6 +5,7 @@
 #include "measurement/TLVFile.h"
 #include "report/ReportSummary.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -21,7 +22,8 @@ QString verdictStatusText(const TLVFile &file, const TRenderSetting &view)
     const LimitVerdict v = judge(file, judgedTraceOf(view), double(file.dataTrail.limit));
     if (v.verdict == Verdict::None)
         return {};
-    return QStringLiteral("%1, margin %2").arg(verdictText(v.verdict), valueText(v.trace, v.margin));
+    return QCoreApplication::translate("VerdictStatus", "%1, margin %2")
+        .arg(verdictText(v.verdict), valueText(v.trace, v.margin));
 }
 
 VerdictStatus::VerdictStatus(QStatusBar *bar, QMdiArea *area)

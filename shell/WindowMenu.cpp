@@ -1,6 +1,7 @@
 #include "shell/WindowMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace lumo {
@@ -12,10 +13,11 @@ constexpr int fixedItems = 4;
 WindowMenu::WindowMenu(QMenu *menu, QAction *close, QAction *closeAll)
     : m_menu(menu), m_close(close), m_closeAll(closeAll)
 {
-    m_menu->addAction(QStringLiteral("-Close"))->setData(-1);
+    // A caption that starts with "-" is drawn as a heading of the menu.
+    m_menu->addAction(QLatin1Char('-') + QCoreApplication::translate("WindowMenu", "Close"))->setData(-1);
     m_menu->addAction(m_close);
     m_menu->addAction(m_closeAll);
-    m_header = m_menu->addAction(QStringLiteral("-Windows"));
+    m_header = m_menu->addAction(QLatin1Char('-') + QCoreApplication::translate("WindowMenu", "Windows"));
     m_header->setObjectName(QStringLiteral("mnuWndListHeader"));
     m_header->setData(-1);
 }

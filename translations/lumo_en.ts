@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>ChartAccess</name>
+    <message>
+        <source>this sweep cannot be saved as a measurement file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartComparison</name>
+    <message>
+        <source>The sweep has fewer than two points.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A frequency sweep cannot be compared with a distance sweep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A distance sweep cannot be compared with a frequency sweep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChartReport</name>
     <message>
         <source>Writing the report…</source>
@@ -92,6 +114,44 @@
     </message>
     <message>
         <source>%1 files could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more files that could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more files were not opened: more than %2 files were waiting to open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OverlayReadings</name>
+    <message>
+        <source>M%1 at %2 %3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to user id %2, not to user id %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is open to other users (mode %2, expected 700)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -207,6 +267,46 @@
     </message>
     <message>
         <source>Mismatch loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (continued)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Worst %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Margin %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1   %2   %3 sweep   Serial %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot start the PDF document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot add a page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot finish the PDF document</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -354,6 +454,41 @@
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>the user of %1 cannot be checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 runs as user id %2, not as user id %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the single-instance folder is not private: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a connecting program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running instance does not answer: nobody listens at %1 after %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program listening at </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running instance does not answer (waited %1 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the running instance closed the connection without taking the files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>The files open in a window of their own.</source>
@@ -361,6 +496,10 @@
     </message>
     <message>
         <source>Lumo Viewer runs in a window of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>later starts cannot reach this one: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -537,6 +676,10 @@
         <source>Close All</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sweep files|*.dat;*.s1p;*.s2p;*.ts|dat file|*.dat|Touchstone files|*.s1p;*.s2p;*.ts|All Files|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfPelochildFrm</name>
@@ -606,6 +749,54 @@
     </message>
     <message>
         <source>Next Prek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare with…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no chart image to write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name without a file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file type &quot;.%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot save as %1; save as .dat, .csv, .jpg, .png, .svg or .pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is open in another window; close that window first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance to fault…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S11 (port 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S22 (port 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The distance to fault could not be computed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -786,9 +977,39 @@
     </message>
 </context>
 <context>
+    <name>ThemeArchiveReader</name>
+    <message>
+        <source>not a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1×%2 pixels, larger than the %3×%3 an icon may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a ZIP archive (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the entry has no size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrMDIChildGuideDock</name>
     <message>
         <source>Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerdictStatus</name>
+    <message>
+        <source>%1, margin %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -804,6 +1025,17 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1124,6 +1356,61 @@
         <source>Sweeps (*.dat *.DAT *.s1p *.S1P *.s2p *.S2P *.ts *.TS);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(no other chart window)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lumo::DtfDialog</name>
+    <message>
+        <source>Distance to fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All the sweep allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hann</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaiser (β 6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocity factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The distance sweep opens in a window of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lumo::MainCommands</name>
@@ -1145,6 +1432,10 @@
     </message>
     <message>
         <source>The report could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Files|*.dat|JPG Files|*.jpg|PNG Files|*.png|SVG Files|*.svg|PDF Files|*.pdf|CSV Files|*.csv|All Files|*.dat;*.csv;*.jpg;*.png;*.svg;*.pdf</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
