@@ -82,6 +82,40 @@ void BM_MarkerDragStep(benchmark::State &state)
 }
 BENCHMARK(BM_MarkerDragStep)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The same step as the program runs it: the move, then the paint the event loop delivers for what the window
+// asked to repaint (the update request the move posted), not a forced repaint of the whole window. The floor
+// is a second renderer drawing the same chart of the same window into a kept image, so that its draws do not
+// count as draws of the window's renderer in between (which make the window repaint all of itself). Each
+// step must draw the window's chart once: the counter "draws" says how many draws a step made.
+void BM_MarkerDragStepAsPainted(benchmark::State &state)
+{
+    Setup s;
+    TfPelochildFrm &w = *s.window;
+    TLVRender floorRender(&s.options, &w.renderSetting);
+    const int y = (w.flvRender->chartData.top() + w.flvRender->chartData.bottom()) / 2;
+    const QPoint start(w.lvFile->markers[1].x, y);
+    QImage image = w.getChartBitmap(0, 0, 1.0); // the size and format the window paints
+    w.repaint();
+    sendMouse(&w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const long long drawsBefore = w.flvRender->drawCount();
+    int step = 0;
+    lumo::bench::runPaired(
+        state,
+        [&] {
+            const QPoint p(start.x() + (step++ % 200) - 100, y);
+            sendMouse(&w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(&w, QEvent::UpdateRequest);
+        },
+        [&] {
+            QPainter painter(&image);
+            painter.setFont(w.font());
+            floorRender.draw(painter, image.width(), image.height(), *w.lvFile, 1.0f);
+        });
+    state.counters["draws"] = double(w.flvRender->drawCount() - drawsBefore) / double(state.iterations());
+    sendMouse(&w, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+}
+BENCHMARK(BM_MarkerDragStepAsPainted)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -177,17 +177,44 @@ void TfPelochildFrm::paintEvent(QPaintEvent *)
     syncChartTypeItems();
     const int w = chartWidth();
     if (lvFile && w > 0 && height() > 0) {
-        const QSize size(w, height());
-        const float scale = chartScale(1.0);
-        if (!m_paintInputs ||
-            !(*m_paintInputs == lumo::ChartInputs::of(*flvRender, *lvFile, size, scale, font()))) {
+        if (!keptPictureIsCurrent()) {
             renderInto(m_paintBuffer, w, height(), 1.0);
-            m_paintInputs = lumo::ChartInputs::of(*flvRender, *lvFile, size, scale, font());
+            m_paintInputs =
+                lumo::ChartInputs::of(*flvRender, *lvFile, QSize(w, height()), chartScale(1.0), font());
         }
+        // The painter is clipped to what is to be painted: a marker drag asks for the plot and the table.
         painter.drawImage(0, 0, m_paintBuffer);
     } else {
         painter.fillRect(rect(), palette().window());
     }
+}
+
+lumo::ChartInputs TfPelochildFrm::currentInputs() const
+{
+    return lumo::ChartInputs::withoutDigest(*flvRender, *lvFile, QSize(chartWidth(), height()),
+                                            chartScale(1.0), font());
+}
+
+// The trace's values are digested only when everything else is equal, so a paint that draws anew digests
+// them once (for the inputs it keeps), and a paint that shows the kept picture once.
+bool TfPelochildFrm::keptPictureIsCurrent() const
+{
+    if (!m_paintInputs)
+        return false;
+    const lumo::ChartInputs now = currentInputs();
+    lumo::ChartInputs same = now;
+    same.traceDigest = m_paintInputs->traceDigest;
+    return same == *m_paintInputs && now.digestOfTrace() == m_paintInputs->traceDigest;
+}
+
+bool TfPelochildFrm::keptPictureDiffersOnlyInMarkers() const
+{
+    if (!m_paintInputs || !lvFile)
+        return false;
+    lumo::ChartInputs now = currentInputs();
+    now.traceDigest = m_paintInputs->traceDigest;
+    now.markers = m_paintInputs->markers;
+    return now == *m_paintInputs;
 }
 
 void TfPelochildFrm::resizeEvent(QResizeEvent *)

@@ -201,6 +201,13 @@ private:
     int chartWidth() const;
     void renderInto(QImage &image, int w, int h, double k);
     float chartScale(double k) const;
+    // The inputs of the window's own picture as they stand now, without the trace digest.
+    lumo::ChartInputs currentInputs() const;
+    // Whether the kept picture is the picture of the window's state: every input equal, the trace's values
+    // too.
+    bool keptPictureIsCurrent() const;
+    // Whether the kept picture differs from the window's state at most in its markers.
+    bool keptPictureDiffersOnlyInMarkers() const;
     void clearSelection();
     void dragTo(QPoint pos);
     void watchMdiArea();

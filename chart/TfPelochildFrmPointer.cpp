@@ -94,6 +94,9 @@ void TfPelochildFrm::mouseMoveEvent(QMouseEvent *event)
 
 void TfPelochildFrm::dragTo(QPoint pos)
 {
+    // A marker moved over the picture that is shown changes only the plot and the marker table: only they
+    // are painted again (from a complete new picture). Anything else changed meanwhile repaints it all.
+    const bool onlyMarkerMoves = mode == vmMarker && fsel == lvriNone && keptPictureDiffersOnlyInMarkers();
     clearSelection();
     const auto &plot = flvRender->chartData;
     switch (mode) {
@@ -123,7 +126,14 @@ void TfPelochildFrm::dragTo(QPoint pos)
     case vmNone:
         return;
     }
-    update();
+    if (!onlyMarkerMoves) {
+        update();
+        return;
+    }
+    QRegion changed(plot);
+    if (renderSetting.markerTableDraw)
+        changed += flvRender->markerTableFull;
+    update(changed);
 }
 
 void TfPelochildFrm::mouseReleaseEvent(QMouseEvent *event)

@@ -33,6 +33,19 @@ std::uint64_t digest(std::span<const double> values)
 ChartInputs ChartInputs::of(const TLVRender &render, const TLVFile &lv, QSize size, float scale,
                             const QFont &font)
 {
+    ChartInputs in = withoutDigest(render, lv, size, scale, font);
+    in.traceDigest = in.digestOfTrace();
+    return in;
+}
+
+std::uint64_t ChartInputs::digestOfTrace() const
+{
+    return trace ? digest(std::span<const double>(trace, traceSize)) : 0;
+}
+
+ChartInputs ChartInputs::withoutDigest(const TLVRender &render, const TLVFile &lv, QSize size, float scale,
+                                       const QFont &font)
+{
     const TRenderSetting &st = *render.fRenderSetting;
     ChartInputs in;
     in.size = size;
@@ -61,7 +74,6 @@ ChartInputs ChartInputs::of(const TLVRender &render, const TLVFile &lv, QSize si
     if (trace) {
         in.trace = trace->values.data();
         in.traceSize = trace->values.size();
-        in.traceDigest = digest(trace->values);
     }
     in.language = render.fRenderOption->chartLanguage;
     in.cable = cableName(lv.dataHeader.cable);

@@ -54,6 +54,12 @@ struct ChartInputs {
     // The inputs of a draw of lv by render at size, scale and font, as they stand now.
     static ChartInputs of(const TLVRender &render, const TLVFile &lv, QSize size, float scale,
                           const QFont &font);
+    // The same without the digest of the trace's values (left 0), the one part whose cost grows with the
+    // sweep: a caller that finds another difference first needs no digest.
+    static ChartInputs withoutDigest(const TLVRender &render, const TLVFile &lv, QSize size, float scale,
+                                     const QFont &font);
+    // The digest of the values of the trace these inputs name, as they are now (0 without a trace).
+    std::uint64_t digestOfTrace() const;
 
     bool operator==(const ChartInputs &) const = default;
 };

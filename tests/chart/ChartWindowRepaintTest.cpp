@@ -6,7 +6,12 @@
 #include "controls/TSideToolbar.h"
 #include "measurement/Sweep.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -151,5 +156,102 @@ TEST_F(ChartRepaint, EveryChangeOfTheChartDrawsItAgain)
         // The same picture as a draw from scratch of the window's state.
         const QImage fresh = window->getChartBitmap(0, 0, 1.0).convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(after == fresh);
+    }
+}
+
+namespace {
+
+// The regions the window was asked to paint.
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(QWidget *w) { w->installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+};
+
+} // namespace
+
+// A marker drag step paints only the plot and the marker table, from a complete new picture: what is on the
+// screen (the window's backing store, not a fresh grab) is always the whole picture of the window's state.
+// A step after anything else changed (a colour, a selection, a copy drawn with the window's renderer, the
+// table hidden), and other drags, repaint the whole window.
+TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePicture)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TfPelochildFrm &)> change; // made just before the third step
+        bool changeRepaintsAll;
+        bool limit = false; // drag the limit line instead of marker 1
+    };
+    const Case cases[] = {
+        {"marker dragged", [](TfPelochildFrm &) {}, false},
+        {"table hidden", [](TfPelochildFrm &w) { w.renderSetting.markerTableDraw = false; }, true},
+        {"theme colour changed",
+         [](TfPelochildFrm &w) { w.frenderOption->currentTheme().background = 0x203040; }, true},
+        {"title selected",
+         [](TfPelochildFrm &w) {
+             w.flvRender->items[lvriTitle].sel = true;
+             w.fsel = lvriTitle;
+         },
+         true},
+        {"a copy drawn", [](TfPelochildFrm &w) { w.getChartBitmap(w.width(), w.height() + 40, 1.0); }, true},
+        {"limit line dragged", [](TfPelochildFrm &) {}, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        window->renderSetting.limitDraw = true;
+        window->lvFile->dataTrail.limit = -20;
+        QApplication::processEvents();
+        window->repaint();
+        TfPelochildFrm &w = *window;
+        const QRect plot = w.flvRender->chartData;
+        const QPoint start = c.limit ? QPoint(plot.center().x(), w.renderSetting.limitY)
+                                     : QPoint(w.lvFile->markers[1].x, lumo::topOf(plot) + plot.height() / 2);
+        PaintRegions painted(&w);
+        press(&w, start);
+        const QPoint steps[] = {{35, 0}, {120, 0}, {-60, 0}, {plot.width(), 0}, {-plot.width(), 0}};
+        QPoint at = start;
+        for (int i = 0; i < int(std::size(steps)); ++i) {
+            if (i == 2)
+                c.change(w);
+            at += steps[i];
+            // The window's own plot and table before the step: what a marker step repaints.
+            const QRegion partial = w.renderSetting.markerTableDraw
+                                        ? QRegion(w.flvRender->chartData) + w.flvRender->markerTableFull
+                                        : QRegion(w.flvRender->chartData);
+            painted.regions.clear();
+            move(&w, c.limit ? QPoint(start.x(), start.y() + 7 * (i + 1)) : at);
+            QApplication::processEvents();
+            ASSERT_EQ(painted.regions.size(), 1u) << "step " << i;
+            if (c.limit || (i == 2 && c.changeRepaintsAll))
+                EXPECT_TRUE((QRegion(w.rect()) - painted.regions[0]).isEmpty()) << "step " << i;
+            else
+                EXPECT_EQ(painted.regions[0], partial) << "step " << i;
+
+            // The screen against a draw of the same state by a renderer of its own (a draw by the window's
+            // renderer would count as a change).
+            const QRect chart = w.flvRender->fullRect;
+            const QImage screen =
+                w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            TLVRender own(w.frenderOption, &w.renderSetting);
+            QImage fresh(chart.size(), QImage::Format_RGB32);
+            fresh.setDotsPerMeterX(3780);
+            fresh.setDotsPerMeterY(3780);
+            {
+                QPainter p(&fresh);
+                p.setFont(w.font());
+                own.draw(p, chart.width(), chart.height(), *w.lvFile, float(w.logicalDpiX() / 96.0));
+            }
+            EXPECT_TRUE(screen.copy(chart) == fresh) << "step " << i;
+        }
+        release(&w, at);
     }
 }
