@@ -10,6 +10,25 @@
 #include <sys/stat.h>
 
 namespace lumo::cli {
+namespace {
+
+// The parser's help names the program by the path it was started with; the usage line names the command as
+// it is typed: "Usage: lumo-cli csv [options] FILE...".
+QString commandHelp(const QCommandLineParser &parser, const QString &commandName)
+{
+    QString text = parser.helpText();
+    const QStringList programArguments = QCoreApplication::arguments();
+    if (programArguments.isEmpty())
+        return text;
+    const QString &program = programArguments.constFirst();
+    const qsizetype at = text.indexOf(program);
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    if (!program.isEmpty() && at >= 0 && (lineEnd < 0 || at < lineEnd))
+        text.replace(at, program.size(), QStringLiteral("lumo-cli ") + commandName);
+    return text;
+}
+
+} // namespace
 
 std::optional<int> parseArguments(QCommandLineParser &parser, const QString &commandName,
                                   const QStringList &arguments, CommandIo &io)
@@ -23,7 +42,7 @@ std::optional<int> parseArguments(QCommandLineParser &parser, const QString &com
         return 1;
     }
     if (parser.isSet(help)) {
-        writeText(io.out, parser.helpText());
+        writeText(io.out, commandHelp(parser, commandName));
         return 0;
     }
     return std::nullopt;

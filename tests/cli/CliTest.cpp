@@ -237,6 +237,7 @@ TEST_F(CliTest, UsageErrorsAndHelp)
     const Result help = run(lumo::cli::runCsv, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("--trace"));
+    EXPECT_TRUE(help.out.startsWith("Usage: lumo-cli csv [options] FILE...\n")) << help.out.toStdString();
 }
 
 TEST_F(CliTest, Hex2DatSavesTheImportedMeasurement)
