@@ -1,6 +1,7 @@
 #include "render/ComparisonDrawing.h"
 
 #include "platform/LocaleFormat.h"
+#include "render/ChartLanguage.h"
 #include "render/RenderText.h"
 #include "render/ThemeColor.h"
 #include "render/TraceReduce.h"
@@ -48,14 +49,14 @@ QString positionText(const ChartComparison &c, std::size_t sample)
            (distance ? QStringLiteral(" m") : QStringLiteral(" MHz"));
 }
 
-QString differenceText(const ChartComparison &c, SweepTrace trace)
+QString differenceText(const ChartComparison &c, SweepTrace trace, ChartLanguage language)
 {
     const SweepDifference &d = c.differenceFor(trace);
     if (!d.peak)
-        return QStringLiteral("Difference: no common range");
+        return chartText(QT_TRANSLATE_NOOP("TLVRender", "Difference: no common range"), language);
     const char *format = trace == SweepTrace::ReturnLoss ? "%+.2f" : "%+.3f";
-    return QStringLiteral("Difference: ") + formatFloat(format, d.values[*d.peak]) + valueUnit(trace) +
-           QStringLiteral(" at ") + positionText(c, *d.peak);
+    return chartText(QT_TRANSLATE_NOOP("TLVRender", "Difference: %1 at %2"), language)
+        .arg(formatFloat(format, d.values[*d.peak]) + valueUnit(trace), positionText(c, *d.peak));
 }
 
 void drawDifferenceScale(QPainter &p, const PlotMapping &m, double halfRange, SweepTrace trace,
@@ -205,7 +206,7 @@ void ComparisonTraces::drawSeries(QPainter &p, std::span<const double> positions
 }
 
 void drawComparisonLegend(QPainter &p, const ChartComparison &c, SweepTrace trace, QSize plot,
-                          const TRenderOptionTheme &t, double s)
+                          const TRenderOptionTheme &t, double s, ChartLanguage language)
 {
     if (c.overlays.empty() || plot.isEmpty())
         return;
@@ -220,7 +221,7 @@ void drawComparisonLegend(QPainter &p, const ChartComparison &c, SweepTrace trac
     for (const ChartOverlay &o : c.overlays)
         lines.push_back(o.label);
     if (difference)
-        lines.push_back(differenceText(c, trace));
+        lines.push_back(differenceText(c, trace, language));
     int textWidth = 0;
     for (const QString &line : lines)
         textWidth = std::max(textWidth, fm.horizontalAdvance(line));

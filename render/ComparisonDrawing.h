@@ -82,8 +82,8 @@ private:
 };
 
 // The legend in the plot's top-right corner: each overlay's colour and label, and the largest change of the
-// difference with its position. s is the renderer's effective scale.
+// difference with its position, worded in the chart's language. s is the renderer's effective scale.
 void drawComparisonLegend(QPainter &p, const ChartComparison &c, SweepTrace trace, QSize plot,
-                          const TRenderOptionTheme &t, double s);
+                          const TRenderOptionTheme &t, double s, ChartLanguage language);
 
 } // namespace lumo

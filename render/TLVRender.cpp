@@ -443,6 +443,9 @@ void TLVRender::drawLegendItem(QPainter &canvas, double s, int n, const QRect &c
 
 void TLVRender::drawAxes(QPainter &canvas, double s)
 {
+    const auto chartWords = [this](const char *sourceText) {
+        return lumo::chartText(sourceText, fRenderOption->chartLanguage);
+    };
     const TRenderOptionTheme &t = theme();
     TRenderSetting &st = *fRenderSetting;
     const TLVFile &lv = *fLVFile;
@@ -451,8 +454,8 @@ void TLVRender::drawAxes(QPainter &canvas, double s)
     const bool frequencyMode = isFrequencyMode(lv);
 
     const QString valueTitle = st.drawType == lvrtRL ? QStringLiteral("RL") : QStringLiteral("VSWR");
-    const QString xTitle = distanceMode    ? QStringLiteral("Distance(m)")
-                           : frequencyMode ? QStringLiteral("Frequency(MHz)")
+    const QString xTitle = distanceMode    ? chartWords(QT_TRANSLATE_NOOP("TLVRender", "Distance(m)"))
+                           : frequencyMode ? chartWords(QT_TRANSLATE_NOOP("TLVRender", "Frequency(MHz)"))
                                            : QString();
 
     canvas.setPen(qcolor(t.chartBound));
@@ -587,7 +590,8 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
         m_traceDrawing.draw(canvas, points, QSize(cw, ch), t.chartLineWidth, qcolor(t.chartSeires));
     }
     if (comparison && count >= 2)
-        lumo::drawComparisonLegend(canvas, *comparison, trace, QSize(cw, ch), t, s);
+        lumo::drawComparisonLegend(canvas, *comparison, trace, QSize(cw, ch), t, s,
+                                   fRenderOption->chartLanguage);
     canvas.restore();
 }
 
@@ -699,6 +703,9 @@ void TLVRender::drawMarker(QPainter &canvas, int k, int index, int valp, double 
 
 void TLVRender::drawLimit(QPainter &canvas, double s, double ystep)
 {
+    const auto chartWords = [this](const char *sourceText) {
+        return lumo::chartText(sourceText, fRenderOption->chartLanguage);
+    };
     const TRenderOptionTheme &t = theme();
     TRenderSetting &st = *fRenderSetting;
     const TRenderScale &sc = st.scale[st.drawType];
@@ -713,7 +720,8 @@ void TLVRender::drawLimit(QPainter &canvas, double s, double ystep)
     canvas.setPen(qcolor(t.limit.color));
     canvas.drawLine(0, roundEven(ly), cw - 1, roundEven(ly));
     lumo::setFontSize(canvas, t.limit.size, s);
-    const QString text = lumo::formatFloat("Limit: %4.2f", limit);
+    const QString text =
+        chartWords(QT_TRANSLATE_NOOP("TLVRender", "Limit: %1")).arg(lumo::formatFloat("%4.2f", limit));
     const int th = canvas.fontMetrics().height();
     int ty = roundEven(ly);
     if (th < ty)
@@ -730,6 +738,9 @@ void TLVRender::drawLimit(QPainter &canvas, double s, double ystep)
 
 void TLVRender::drawMarkerTable(QPainter &canvas, double s)
 {
+    const auto chartWords = [this](const char *sourceText) {
+        return lumo::chartText(sourceText, fRenderOption->chartLanguage);
+    };
     const TRenderOptionTheme &t = theme();
     TLVFile &lv = *fLVFile;
     const bool selected = items[lvriMarkerTable].sel;
@@ -742,12 +753,14 @@ void TLVRender::drawMarkerTable(QPainter &canvas, double s)
     const QColor textColor = qcolor(t.markerTable.color);
     canvas.setPen(textColor);
 
-    const QString positionHeader =
-        frequencyMode ? QStringLiteral("Freq(MHz)") : QStringLiteral("Distance(m)");
-    const QString deltaHeader = frequencyMode ? QStringLiteral("△Freq(MHz)") : QStringLiteral("△Distance(m)");
+    const QString positionHeader = frequencyMode ? chartWords(QT_TRANSLATE_NOOP("TLVRender", "Freq(MHz)"))
+                                                 : chartWords(QT_TRANSLATE_NOOP("TLVRender", "Distance(m)"));
+    const QString deltaHeader = frequencyMode ? chartWords(QT_TRANSLATE_NOOP("TLVRender", "△Freq(MHz)"))
+                                              : chartWords(QT_TRANSLATE_NOOP("TLVRender", "△Distance(m)"));
     const QString valueHeader =
         fRenderSetting->drawType == lvrtRL ? QStringLiteral("RL") : QStringLiteral("VSWR");
-    const std::array<QString, 4> headers{QStringLiteral("Marker"), positionHeader, deltaHeader, valueHeader};
+    const QString markerHeader = chartWords(QT_TRANSLATE_NOOP("TLVRender", "Marker"));
+    const std::array<QString, 4> headers{markerHeader, positionHeader, deltaHeader, valueHeader};
 
     // The columns, and if need be a smaller font, so that no reading is cut.
     std::vector<lumo::MarkerRow> rows;
@@ -791,8 +804,9 @@ void TLVRender::drawMarkerTable(QPainter &canvas, double s)
     if (markerScroll > markerScrollMax - p - 3)
         markerScroll = markerScrollMax - p - 3;
 
-    QString copy = QStringLiteral("Marker\t") +
-                   (frequencyMode ? QStringLiteral("Frequency(MHz)") : QStringLiteral("Distance(m)")) +
+    QString copy = markerHeader + QLatin1Char('\t') +
+                   (frequencyMode ? chartWords(QT_TRANSLATE_NOOP("TLVRender", "Frequency(MHz)"))
+                                  : chartWords(QT_TRANSLATE_NOOP("TLVRender", "Distance(m)"))) +
                    QLatin1Char('\t') + deltaHeader + QLatin1Char('\t') + valueHeader;
 
     canvas.save();

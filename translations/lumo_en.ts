@@ -583,6 +583,42 @@
         <source>Span</source>
         <translation>Span</translation>
     </message>
+    <message>
+        <source>Difference: no common range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference: %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency(MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq(MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>△Freq(MHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>△Distance(m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfPeloMarker2</name>
