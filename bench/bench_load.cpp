@@ -1,5 +1,7 @@
 // Loading a 65,535-sample measurement file (read, checks, derived header, both traces, marker slots) against
 // its floor timed in the same loop (PairedRuns.h): fread of the file and 10^(x/20) per sample.
+// Load_*: a new measurement per load, as a chart window's first load (its storage is fresh memory).
+// BatchLoad_*: one measurement takes load after load, as lumo-cli's commands over many files do.
 #include "PairedRuns.h"
 #include "measurement/TLVFile.h"
 
@@ -77,18 +79,26 @@ struct LoadFloor {
     }
 };
 
-void loadAgainstFloor(benchmark::State &state, const std::string &path)
+void loadAgainstFloor(benchmark::State &state, const std::string &path, bool keepMeasurement)
 {
     LoadFloor floor;
+    TLVFile kept;
+    auto load = [&](TLVFile &file) {
+        if (!file.loadFromFile(path))
+            state.SkipWithError("not loaded");
+        benchmark::DoNotOptimize(file.vswr.values.data());
+        benchmark::DoNotOptimize(file.dtf_rl.values.data());
+        benchmark::ClobberMemory();
+    };
     lumo::bench::runPaired(
         state,
         [&] {
-            TLVFile file;
-            if (!file.loadFromFile(path))
-                state.SkipWithError("not loaded");
-            benchmark::DoNotOptimize(file.vswr.values.data());
-            benchmark::DoNotOptimize(file.dtf_rl.values.data());
-            benchmark::ClobberMemory();
+            if (keepMeasurement) {
+                load(kept);
+            } else {
+                TLVFile file;
+                load(file);
+            }
         },
         [&] {
             if (!floor.run(path))
@@ -99,18 +109,30 @@ void loadAgainstFloor(benchmark::State &state, const std::string &path)
 
 void Load_DistanceSweep(benchmark::State &state)
 {
-    loadAgainstFloor(state, distancePath());
+    loadAgainstFloor(state, distancePath(), false);
 }
 
 void Load_FrequencySweep(benchmark::State &state)
 {
-    loadAgainstFloor(state, frequencyPath());
+    loadAgainstFloor(state, frequencyPath(), false);
+}
+
+void BatchLoad_DistanceSweep(benchmark::State &state)
+{
+    loadAgainstFloor(state, distancePath(), true);
+}
+
+void BatchLoad_FrequencySweep(benchmark::State &state)
+{
+    loadAgainstFloor(state, frequencyPath(), true);
 }
 
 } // namespace
 
 BENCHMARK(Load_DistanceSweep)->Unit(benchmark::kMicrosecond)->UseManualTime();
 BENCHMARK(Load_FrequencySweep)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BatchLoad_DistanceSweep)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BatchLoad_FrequencySweep)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 int main(int argc, char **argv)
 {

@@ -72,8 +72,9 @@ int runCheck(const QStringList &arguments, CommandIo &io)
 
     bool unreadable = false;
     bool failed = false;
+    // One measurement takes file after file: its storage is reused, not freed and faulted in again per file.
+    TLVFile file;
     for (const QString &path : files) {
-        TLVFile file;
         if (!loadMeasurement(file, path, io)) {
             unreadable = true;
             continue;

@@ -125,8 +125,9 @@ int runCsv(const QStringList &arguments, CommandIo &io)
 
     int status = 0;
     OutputDestinations destinations(parser, outputs, files);
+    // One measurement takes file after file: its storage is reused, not freed and faulted in again per file.
+    TLVFile file;
     for (const QString &path : files) {
-        TLVFile file;
         if (!loadMeasurement(file, path, io)) {
             status = 1;
             continue;

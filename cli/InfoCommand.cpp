@@ -50,6 +50,8 @@ int runInfo(const QStringList &arguments, CommandIo &io)
     }
 
     int status = 0;
+    // One measurement takes file after file: its storage is reused, not freed and faulted in again per file.
+    TLVFile file;
     for (const QString &path : files) {
         if (isTouchstoneName(path.toStdString())) {
             const std::optional<std::string> line = touchstoneLine(path, parser.isSet(values), io);
@@ -61,7 +63,6 @@ int runInfo(const QStringList &arguments, CommandIo &io)
             io.out.write("\n", 1);
             continue;
         }
-        TLVFile file;
         if (!loadMeasurement(file, path, io)) {
             status = 1;
             continue;

@@ -44,8 +44,9 @@ int runSites(const QStringList &arguments, CommandIo &io)
 
     int status = 0;
     std::vector<Site> sites;
+    // One measurement takes file after file: its storage is reused, not freed and faulted in again per file.
+    TLVFile file;
     for (const QString &path : files) {
-        TLVFile file;
         if (!loadMeasurement(file, path, io)) {
             status = 1;
             continue;

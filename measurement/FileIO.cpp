@@ -1,6 +1,7 @@
 #include "measurement/FileIO.h"
 
 #include "measurement/FileError.h"
+#include "measurement/FileReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -45,55 +46,6 @@ public:
 private:
     int m_fd;
 };
-
-// Opens a regular file for reading without blocking (a pipe would wait for a writer) and answers its size.
-int openForReading(const std::string &path, std::uint64_t &size)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        fail(path, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        fail(path, error);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (S_ISDIR(st.st_mode))
-            fail(path, EISDIR);
-        throw FileError(path, std::make_error_code(std::errc::invalid_argument), "not a regular file");
-    }
-    size = static_cast<std::uint64_t>(st.st_size);
-    return fd;
-}
-
-// Reads up to `count` bytes; fewer only at the end of the file. The buffer starts at the size the file had
-// when opened (and one byte more, so that the end shows without growing it); a file that grew since is read
-// on in chunks.
-std::vector<std::uint8_t> readUpTo(const std::string &path, int fd, std::uint64_t count,
-                                   std::uint64_t sizeHint)
-{
-    std::vector<std::uint8_t> bytes;
-    std::size_t filled = 0;
-    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeHint + 1)));
-    constexpr std::size_t chunk = 1 << 16;
-    while (filled < count) {
-        if (filled == bytes.size())
-            bytes.resize(filled + static_cast<std::size_t>(std::min<std::uint64_t>(chunk, count - filled)));
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(path, errno);
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    return bytes;
-}
 
 void writeAll(const std::string &path, int fd, std::span<const std::uint8_t> bytes)
 {
@@ -177,21 +129,20 @@ void writeInPlace(const std::string &path, const std::string &target, std::span<
 std::vector<std::uint8_t> readFilePrefix(const std::string &path, std::uint64_t maxBytes,
                                          std::uint64_t &totalSize)
 {
-    std::uint64_t size = 0;
-    Descriptor fd(openForReading(path, size));
-    std::vector<std::uint8_t> bytes = readUpTo(path, fd.get(), maxBytes, size);
-    totalSize = bytes.size() < maxBytes ? bytes.size() : std::max<std::uint64_t>(bytes.size(), size);
+    FileReader file(path);
+    std::vector<std::uint8_t> bytes = file.readUpTo(maxBytes);
+    totalSize =
+        bytes.size() < maxBytes ? bytes.size() : std::max<std::uint64_t>(bytes.size(), file.sizeAtOpen());
     return bytes;
 }
 
 std::vector<std::uint8_t> readWholeFile(const std::string &path, std::uint64_t maxBytes)
 {
-    std::uint64_t size = 0;
-    Descriptor fd(openForReading(path, size));
-    if (size > maxBytes)
+    FileReader file(path);
+    if (file.sizeAtOpen() > maxBytes)
         failTooLarge(path, maxBytes);
-    // One byte more than allowed tells a file that grew since fstat.
-    std::vector<std::uint8_t> bytes = readUpTo(path, fd.get(), maxBytes + 1, size);
+    // One byte more than allowed tells a file that grew since it was opened.
+    std::vector<std::uint8_t> bytes = file.readUpTo(maxBytes + 1);
     if (bytes.size() > maxBytes)
         failTooLarge(path, maxBytes);
     return bytes;

@@ -14,6 +14,13 @@ namespace lumo {
 std::optional<std::string> measurementLayoutProblem(std::span<const std::uint8_t> bytes,
                                                     std::uint64_t totalSize);
 
+// The same for a measurement read in pieces, its samples apart: `headers` are the first bytes read (up to
+// the 436 bytes of both headers), `fromTrail` the bytes read from the trail on (the 4 bytes of each sample
+// after the headers lie between them), and `bytesRead` counts every byte read, the samples' included.
+std::optional<std::string> measurementLayoutProblem(std::span<const std::uint8_t> headers,
+                                                    std::span<const std::uint8_t> fromTrail,
+                                                    std::uint64_t bytesRead, std::uint64_t totalSize);
+
 // The same for the file fn (read as a load reads it): why it is not a measurement, or nothing. Throws
 // lumo::FileError when it cannot be read.
 std::optional<std::string> measurementFileProblem(const std::string &fn);

@@ -1,6 +1,7 @@
 #include "measurement/TLVFile.h"
 
 #include "measurement/FileIO.h"
+#include "measurement/FileReader.h"
 #include "measurement/HexText.h"
 #include "measurement/MeasurementCsv.h"
 #include "measurement/MeasurementLayout.h"
@@ -8,7 +9,10 @@
 #include "measurement/Utf8Text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <limits>
 
 using namespace lumo;
 
@@ -29,44 +33,67 @@ void encodeTitle(const std::string &text, std::array<std::uint8_t, 64> &field)
 bool TLVFile::loadFromFile(const std::string &fn)
 {
     fileName = fn;
-    std::uint64_t totalSize = 0;
-    const std::vector<std::uint8_t> bytes = readFilePrefix(fn, maxMeasurementSize, totalSize);
-    return load(bytes, totalSize);
+    FileReader reader(fn);
+    std::array<std::uint8_t, headersSize> headers{};
+    if (reader.readInto(headers) < headersSize)
+        return false; // shorter than the headers
+    // The samples go straight from the file into `data`, in storage it already has where it has enough; a
+    // caller that loads file after file into one measurement reuses it.
+    static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559);
+    const std::size_t n = TLVDataHeader::decode(std::span(headers).subspan(TLVFileHeader::size)).dataCount;
+    data.resize(n);
+    const std::size_t sampleBytes = 4 * n;
+    if (reader.readInto({reinterpret_cast<std::uint8_t *>(data.data()), sampleBytes}) < sampleBytes)
+        return false; // shorter than its samples
+    const std::uint64_t readBefore = headersSize + sampleBytes;
+    const std::vector<std::uint8_t> fromTrail = reader.readUpTo(maxMeasurementSize - readBefore);
+    const std::uint64_t bytesRead = readBefore + fromTrail.size();
+    const std::uint64_t totalSize =
+        bytesRead < maxMeasurementSize ? bytesRead : std::max<std::uint64_t>(bytesRead, reader.sizeAtOpen());
+    if (measurementLayoutProblem(headers, fromTrail, bytesRead, totalSize))
+        return false;
+    if constexpr (std::endian::native != std::endian::little) {
+        for (float &sample : data) {
+            std::array<std::uint8_t, 4> stored{};
+            std::memcpy(stored.data(), &sample, 4);
+            sample = readF32(stored, 0);
+        }
+    }
+    takeRecords(headers, fromTrail);
+    return true;
 }
 
 bool TLVFile::loadFromStream(std::span<const std::uint8_t> ms)
 {
-    return load(ms, ms.size());
-}
-
-// `bytes` is the start of the data (at least everything a measurement can announce), `totalSize` the size
-// of the whole stream.
-bool TLVFile::load(std::span<const std::uint8_t> bytes, std::uint64_t totalSize)
-{
     // Every section the headers announce lies within the data once the layout holds.
-    if (measurementLayoutProblem(bytes, totalSize))
+    if (measurementLayoutProblem(ms, ms.size()))
         return false;
-    header = TLVFileHeader::decode(bytes);
-    dataHeader = TLVDataHeader::decode(bytes.subspan(TLVFileHeader::size));
-    header2 = TLVFileHeader2::derive(header, dataHeader);
-
-    const std::size_t n = dataHeader.dataCount;
-    const std::size_t trailOffset = samplesOffset + 4 * n;
+    const std::size_t n = TLVDataHeader::decode(ms.subspan(TLVFileHeader::size)).dataCount;
     data.clear();
     data.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
-        data.push_back(readF32(bytes, samplesOffset + 4 * i));
+        data.push_back(readF32(ms, samplesOffset + 4 * i));
+    takeRecords(ms.first(headersSize), ms.subspan(samplesOffset + 4 * n));
+    return true;
+}
 
-    const std::size_t markersOffset = trailOffset + TLVDataTrail::size;
-    dataTrail = TLVDataTrail::decode(bytes.subspan(trailOffset));
+// Takes the records around the samples, which are in `data`: the headers and what follows the samples, the
+// trail and the marker records. The layout is checked.
+void TLVFile::takeRecords(std::span<const std::uint8_t> headers, std::span<const std::uint8_t> fromTrail)
+{
+    source.reset(); // a measurement file is its own source
+    header = TLVFileHeader::decode(headers);
+    dataHeader = TLVDataHeader::decode(headers.subspan(TLVFileHeader::size));
+    header2 = TLVFileHeader2::derive(header, dataHeader);
+
+    dataTrail = TLVDataTrail::decode(fromTrail);
     const std::size_t m = static_cast<std::size_t>(dataTrail.markerCount);
     marker.resize(m);
     for (std::size_t i = 0; i < m; ++i)
-        marker[i] = TLVDataMarker::decode(bytes.subspan(markersOffset + TLVDataMarker::size * i));
+        marker[i] = TLVDataMarker::decode(fromTrail.subspan(TLVDataTrail::size + TLVDataMarker::size * i));
 
     buildTraces(dataHeader.dtfType, data, vswr, dtf_rl);
     fillMarkerSlots();
-    return true;
 }
 
 void TLVFile::fillMarkerSlots()

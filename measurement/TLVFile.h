@@ -51,7 +51,8 @@ public:
     // lumo::measurementFromSweep, never by saveToFile.
     std::optional<lumo::SweepSource> source;
 
-    // Reads the file; false when it is not a measurement. Throws lumo::FileError when it cannot be read.
+    // Reads the file; false when it is not a measurement (the measurement is then to be thrown away). Throws
+    // lumo::FileError when it cannot be read. Storage the measurement already has is reused.
     bool loadFromFile(const std::string &fn);
     // Reads one measurement from the start of the bytes; false when they are not a measurement.
     bool loadFromStream(std::span<const std::uint8_t> ms);
@@ -71,7 +72,7 @@ public:
     void chkMarker(int idx);
 
 private:
-    bool load(std::span<const std::uint8_t> bytes, std::uint64_t totalSize);
+    void takeRecords(std::span<const std::uint8_t> headers, std::span<const std::uint8_t> fromTrail);
     void fillMarkerSlots();
     void packMarkerSlots();
 };

@@ -121,6 +121,42 @@ TEST_F(CliTest, InfoPrintsOneJsonObjectPerFile)
     EXPECT_EQ(second["dtf_rl"]["max"].toDouble(), 20 * std::log10(5.0));
 }
 
+TEST_F(CliTest, InfoOverManyFilesPrintsForEachWhatItPrintsAlone)
+{
+    // Files of both domains, larger and smaller in turn, one that is not a measurement among them: one run
+    // over all of them prints for each file the line (or the error) a run on that file alone prints.
+    QStringList files;
+    for (const int count : {2000, 3, 0, 700}) {
+        for (const std::uint16_t dtfType : {0, 1}) {
+            TLVFile file = knownMeasurement(dtfType, 0);
+            file.dataHeader.dataCount = static_cast<std::uint16_t>(count);
+            file.data.resize(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i)
+                file.data[std::size_t(i)] = dtfType == 0 ? -0.01f * float(i) : 1.0f + 0.001f * float(i);
+            file.markers[7].use = count > 100;
+            const QString path = m_dir.filePath(QStringLiteral("sweep-%1-%2.dat").arg(count).arg(dtfType));
+            file.saveToFile(QFile::encodeName(path).toStdString());
+            files << path;
+        }
+        const QString damaged = m_dir.filePath(QStringLiteral("damaged-%1.dat").arg(count));
+        writeFile(damaged, QByteArray(450, '\x01'));
+        files << damaged;
+    }
+    for (const QStringList &options : {QStringList{}, QStringList{"--values"}}) {
+        const Result all = run(lumo::cli::runInfo, options + files);
+        EXPECT_EQ(all.status, 1);
+        QByteArray one;
+        QByteArray oneErr;
+        for (const QString &path : files) {
+            const Result alone = run(lumo::cli::runInfo, options + QStringList{path});
+            one += alone.out;
+            oneErr += alone.err;
+        }
+        EXPECT_EQ(all.out, one);
+        EXPECT_EQ(all.err, oneErr);
+    }
+}
+
 TEST_F(CliTest, InfoValuesHoldEverySample)
 {
     const QString dtf = saveKnown(m_dir, "dtf.dat", 0, 0);

@@ -2,11 +2,14 @@
 #include "FileBuilder.h"
 #include "TempFolder.h"
 #include "measurement/MeasurementLayout.h"
+#include "measurement/MeasurementLoad.h"
 #include "measurement/TLVFile.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 using lumo::test::bitsOf;
@@ -21,6 +24,33 @@ TLVFile loaded(const FileBuilder &builder)
     const auto bytes = builder.bytes();
     EXPECT_TRUE(file.loadFromStream(bytes));
     return file;
+}
+
+void writeBytes(const std::string &path, const std::vector<std::uint8_t> &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Every part of two measurements is the same, bit for bit in the traces.
+void expectSameMeasurement(const TLVFile &a, const TLVFile &b)
+{
+    EXPECT_EQ(a.fileName, b.fileName);
+    EXPECT_EQ(a.header, b.header);
+    EXPECT_EQ(a.header2, b.header2);
+    EXPECT_EQ(a.dataHeader, b.dataHeader);
+    EXPECT_EQ(a.dataTrail, b.dataTrail);
+    EXPECT_EQ(a.marker, b.marker);
+    EXPECT_EQ(a.markers, b.markers);
+    EXPECT_EQ(a.source, b.source);
+    ASSERT_EQ(a.data.size(), b.data.size());
+    EXPECT_EQ(std::memcmp(a.data.data(), b.data.data(), 4 * a.data.size()), 0);
+    for (const auto &[x, y] : {std::pair{&a.vswr, &b.vswr}, std::pair{&a.dtf_rl, &b.dtf_rl}}) {
+        ASSERT_EQ(x->values.size(), y->values.size());
+        EXPECT_EQ(std::memcmp(x->values.data(), y->values.data(), 8 * x->values.size()), 0);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(x->min), std::bit_cast<std::uint64_t>(y->min));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(x->max), std::bit_cast<std::uint64_t>(y->max));
+    }
 }
 
 } // namespace
@@ -227,23 +257,26 @@ TEST(Load, RejectsEverySizeThatDoesNotMatchAndSaysWhy)
     truncatedSection("negative marker count", -1, -1, "negative marker count (-1)");
     truncatedSection("most negative marker count", -1, -32768, "negative marker count (-32768)");
 
+    const lumo::test::TempFolder folder;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TLVFile file;
         EXPECT_FALSE(file.loadFromStream(c.bytes));
         EXPECT_EQ(lumo::measurementLayoutProblem(c.bytes, c.bytes.size()),
                   "not a measurement file: " + c.why);
+        // A file read with its samples apart is refused alike.
+        const std::string path = folder.path("case.dat");
+        writeBytes(path, c.bytes);
+        EXPECT_FALSE(TLVFile().loadFromFile(path));
+        EXPECT_EQ(lumo::measurementFileProblem(path), "not a measurement file: " + c.why);
     }
     EXPECT_EQ(lumo::measurementLayoutProblem(full, full.size()), std::nullopt);
 
     // A file says the same; one that loads has no problem.
-    const lumo::test::TempFolder folder;
     const std::string badFile = folder.path("short.dat");
     const std::string goodFile = folder.path("good.dat");
-    for (const auto &[path, bytes] : {std::pair{badFile, shorter}, std::pair{goodFile, full}}) {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    for (const auto &[path, bytes] : {std::pair{badFile, shorter}, std::pair{goodFile, full}})
+        writeBytes(path, bytes);
     EXPECT_EQ(lumo::measurementFileProblem(badFile),
               "not a measurement file: size 545 bytes does not match its header (expects 546)");
     EXPECT_EQ(lumo::measurementFileProblem(goodFile), std::nullopt);
@@ -299,4 +332,57 @@ TEST(Load, SetsReferenceZeroToTheOwnNumber)
     FileBuilder b;
     b.markers = {{9, 1, 1, 1, 0}};
     EXPECT_EQ(loaded(b).markers[9].data.reference, 9);
+}
+
+TEST(Load, AMeasurementTakesFileAfterFileWhole)
+{
+    // Larger and smaller sweeps of every domain in turn, with and without markers; a file that is not a
+    // measurement in between. Whatever one measurement loaded before, it then holds what a new one would.
+    const lumo::test::TempFolder folder;
+    auto sweep = [](std::uint16_t dtfType, std::size_t n, std::vector<MarkerRecord> markers, float first) {
+        FileBuilder b;
+        b.dtfType = dtfType;
+        for (std::size_t i = 0; i < n; ++i)
+            b.samples.push_back(first + static_cast<float>(i % 97) * 0.25f);
+        b.markers = std::move(markers);
+        b.title = "Sweep " + std::to_string(n);
+        b.limit = first;
+        return b.bytes();
+    };
+    const std::vector<std::vector<std::uint8_t>> files = {
+        sweep(0, 3000, {{2, 0, 5, -10, 2}, {9, 1, 6, -20, 2}, {4, 0, 7, -30, 0}}, -60),
+        sweep(1, 5, {}, 1.5f),
+        std::vector<std::uint8_t>(300, 7), // not a measurement
+        sweep(7, 40, {{1, 0, 1, 1, 1}}, 3),
+        sweep(0, 0, {}, 0),
+        sweep(1, 8000, {{15, 0, 1, 2, 15}}, 1.01f),
+        sweep(0, 17, {}, -3),
+    };
+    TLVFile kept;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string path = folder.path("sweep-" + std::to_string(i) + ".dat");
+        writeBytes(path, files[i]);
+        TLVFile fresh;
+        const bool loads = fresh.loadFromFile(path);
+        ASSERT_EQ(kept.loadFromFile(path), loads);
+        if (loads) {
+            expectSameMeasurement(kept, fresh);
+            TLVFile fromBytes;
+            ASSERT_TRUE(fromBytes.loadFromStream(files[i]));
+            fromBytes.fileName = path;
+            expectSameMeasurement(fresh, fromBytes);
+        }
+    }
+
+    // A sweep read from a Touchstone file before leaves nothing of its source behind.
+    const std::string touchstone = folder.path("cable.s1p");
+    std::ofstream(touchstone) << "# MHz S RI R 50\n100 0.1 0\n200 0.2 0.1\n";
+    ASSERT_EQ(lumo::loadMeasurementFile(kept, touchstone), std::nullopt);
+    ASSERT_TRUE(kept.source);
+    const std::string last = folder.path("sweep-0.dat");
+    ASSERT_EQ(lumo::loadMeasurementFile(kept, last), std::nullopt);
+    TLVFile fresh;
+    ASSERT_TRUE(fresh.loadFromFile(last));
+    expectSameMeasurement(kept, fresh);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -141,4 +143,96 @@ TEST(Traces, OneSampleGivesEqualMinAndMax)
     EXPECT_EQ(file.dtf_rl.max, -12.5);
     EXPECT_EQ(file.vswr.min, file.vswr.max);
     EXPECT_EQ(file.vswr.min, file.vswr.values[0]);
+}
+
+namespace {
+
+// The file format's arithmetic, written out sample by sample: e = 10^(s/20) as a single and the VSWR quotient
+// in extended precision; the return loss from (v + 1) / (v - 1) as a single over single-precision steps.
+double documentedVswr(float db)
+{
+    const double power = std::pow(10.0, static_cast<double>(db) / 20.0);
+    if (!(power <= FLT_MAX))
+        return 0;
+    const long double e = static_cast<float>(power);
+    return static_cast<double>((1 + e) / ((1 - e) + 1e-10L));
+}
+
+double documentedReturnLoss(float vswr)
+{
+    const long double v = vswr;
+    const float f = static_cast<float>(v - 1);
+    if (f == 0 || std::isnan(f))
+        return 0;
+    const long double quotient = (v + 1) / f;
+    if (std::isnan(quotient) || std::fabs(quotient) > FLT_MAX)
+        return 0;
+    const float g = static_cast<float>(quotient);
+    if (!(g > 0) || std::isinf(g))
+        return 0;
+    return 20 * std::log10(static_cast<double>(g));
+}
+
+std::uint64_t bits(double v)
+{
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+} // namespace
+
+TEST(Traces, WholeTracesAreTheDocumentedArithmeticBitForBit)
+{
+    const float specials[] = {0.0f, -0.0f,      inf,         -inf,  qnan,  1e-45f, -1e-45f, FLT_MAX, -FLT_MAX,
+                              1.0f, 1.0000001f, 0.99999994f, -1.0f, 3e38f, 770.6f, 770.7f,  -1000.0f};
+    std::vector<float> returnLoss(std::begin(specials), std::end(specials));
+    std::vector<float> vswr(std::begin(specials), std::end(specials));
+    for (int i = -40000; i <= 40000; ++i) {
+        returnLoss.push_back(static_cast<float>(i) * 0.01f); // -400 to 400 dB
+        vswr.push_back(1.0f + static_cast<float>(i + 40000) * 1e-4f * static_cast<float>(1 + (i & 7)));
+    }
+    struct Case {
+        std::uint16_t dtfType;
+        const std::vector<float> &samples;
+        double (*derived)(float);
+    };
+    for (const Case &c : {Case{0, returnLoss, documentedVswr}, Case{1, vswr, documentedReturnLoss}}) {
+        SCOPED_TRACE(c.dtfType);
+        TLVFileData vswrTrace;
+        TLVFileData rlTrace;
+        lumo::buildTraces(c.dtfType, c.samples, vswrTrace, rlTrace);
+        const TLVFileData &same = c.dtfType == 0 ? rlTrace : vswrTrace;
+        const TLVFileData &derived = c.dtfType == 0 ? vswrTrace : rlTrace;
+        ASSERT_EQ(same.values.size(), c.samples.size());
+        ASSERT_EQ(derived.values.size(), c.samples.size());
+        for (std::size_t i = 0; i < c.samples.size(); ++i) {
+            ASSERT_EQ(bits(derived.values[i]), bits(c.derived(c.samples[i]))) << "sample " << c.samples[i];
+            ASSERT_EQ(bits(same.values[i]), bits(static_cast<double>(c.samples[i])));
+        }
+        // The one-sample functions give the same figures.
+        const auto single = c.dtfType == 0 ? lumo::vswrFromReturnLoss : lumo::returnLossFromVswr;
+        for (const float s : specials)
+            EXPECT_EQ(bits(single(s)), bits(c.derived(s))) << "sample " << s;
+    }
+}
+
+TEST(Traces, RangesTakenWhileBuildingAreThoseOfTheFinishedValues)
+{
+    // Equal values of either sign and not-a-number samples show which value a range keeps.
+    const std::vector<std::vector<float>> cases = {
+        {-0.0f, 0.0f, -3}, {0.0f, -0.0f, 5}, {qnan, -3, 2}, {-3, qnan, 2, qnan},
+        {inf, -inf, 0},    {1.0f, 1.0f},     {2.5f},        {-20, 6, 800, -inf},
+    };
+    for (const std::uint16_t dtfType : {0, 1}) {
+        for (const std::vector<float> &samples : cases) {
+            TLVFileData vswr;
+            TLVFileData rl;
+            lumo::buildTraces(dtfType, samples, vswr, rl);
+            for (const TLVFileData *trace : {&vswr, &rl}) {
+                TLVFileData again{trace->values, 0, 0};
+                lumo::computeRange(again);
+                EXPECT_EQ(bits(trace->min), bits(again.min)) << "domain " << dtfType << ", " << samples[0];
+                EXPECT_EQ(bits(trace->max), bits(again.max)) << "domain " << dtfType << ", " << samples[0];
+            }
+        }
+    }
 }
