@@ -113,6 +113,14 @@ void ComparisonTraces::keepFor(const std::shared_ptr<const ChartComparison> &c,
     m_kept.assign(view ? c->overlays.size() + 1 : 0, KeptSeries{});
 }
 
+void ComparisonTraces::blendPending(QPainter &p)
+{
+    if (!m_pending.empty())
+        TraceCoverage::blendInTurn(*static_cast<QImage *>(p.device()), m_pending, m_pendingColors);
+    m_pending.clear();
+    m_pendingColors.clear();
+}
+
 void ComparisonTraces::draw(QPainter &p, const std::shared_ptr<const ChartComparison> &comparison,
                             SweepTrace trace, const PlotMapping &m, const TRenderOptionTheme &t, double s)
 {
@@ -132,6 +140,7 @@ void ComparisonTraces::draw(QPainter &p, const std::shared_ptr<const ChartCompar
             p, o.positions, traceValues(o, trace), m, themeColor(t.overlay[k % t.overlay.size()]),
             [&m](double v) { return m.yOf(v); }, kept(k));
     }
+    blendPending(p);
     if (c.difference && !c.overlays.empty()) {
         const SweepDifference &d = c.differenceFor(trace);
         const double halfRange = differenceHalfRange(d.values, trace);
@@ -141,6 +150,7 @@ void ComparisonTraces::draw(QPainter &p, const std::shared_ptr<const ChartCompar
         drawSeries(
             p, c.main.positions, d.values, m, color,
             [half, halfRange](double v) { return half - v / halfRange * half; }, kept(c.overlays.size()));
+        blendPending(p);
     }
     m_keptDraws += m_allKept;
 }
@@ -181,10 +191,12 @@ void ComparisonTraces::drawSeries(QPainter &p, std::span<const double> positions
             m_thin.addCoverage(target, m_run, m.size, kept->coverage);
             kept->valid = true;
         }
-        ThinTrace::blend(p, kept->coverage, color);
+        m_pending.push_back(&kept->coverage);
+        m_pendingColors.push_back(color.rgba());
         return;
     }
     m_allKept = false;
+    blendPending(p); // what was drawn before lies under this line
     m_run.resize(last > first ? last - first : 0);
     QPointF *out = m_run.data();
     std::size_t runStart = 0;

@@ -67,6 +67,7 @@ private:
     };
 
     void keepFor(const std::shared_ptr<const ChartComparison> &c, const std::optional<View> &view);
+    void blendPending(QPainter &p);
     template <typename RowOf>
     void drawSeries(QPainter &p, std::span<const double> positions, std::span<const double> values,
                     const PlotMapping &m, const QColor &color, RowOf rowOf, KeptSeries *kept);
@@ -77,6 +78,9 @@ private:
     std::optional<View> m_view;                   // the view m_kept belongs to
     std::weak_ptr<const ChartComparison> m_owner; // the comparison of m_view while it lives
     std::vector<KeptSeries> m_kept;               // per overlay, then the difference
+    // Coverage of series drawn in turn, blended together before anything else is drawn.
+    std::vector<TraceCoverage *> m_pending;
+    std::vector<std::uint32_t> m_pendingColors;
     bool m_allKept = false;
     long long m_keptDraws = 0;
 };

@@ -89,7 +89,7 @@ std::optional<ThinTrace::Target> ThinTrace::targetOf(const QPainter &p)
     return target;
 }
 
-void ThinTrace::blend(QPainter &p, const TraceCoverage &coverage, const QColor &color)
+void ThinTrace::blend(QPainter &p, TraceCoverage &coverage, const QColor &color)
 {
     coverage.blend(*static_cast<QImage *>(p.device()), color.rgba());
 }

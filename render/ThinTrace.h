@@ -56,7 +56,7 @@ public:
     void addCoverage(const Target &target, std::span<const QPointF> reduced, QSize plot, TraceCoverage &out);
 
     // Blends coverage in color over the image p paints into (canDraw must hold).
-    static void blend(QPainter &p, const TraceCoverage &coverage, const QColor &color);
+    static void blend(QPainter &p, TraceCoverage &coverage, const QColor &color);
 
 private:
     static constexpr int ring =

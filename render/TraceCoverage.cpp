@@ -4,37 +4,161 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lumo {
+
+namespace {
+
+#if defined(__SSE2__)
+// blendPixel of two pixels at a time, their channels in 16-bit lanes: every sum stays below 2^16, so the
+// result is blendPixel's to the bit.
+inline __m128i mixLanes(__m128i dst, __m128i src, __m128i alpha)
+{
+    const __m128i t =
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(src, alpha),
+                                    _mm_mullo_epi16(dst, _mm_sub_epi16(_mm_set1_epi16(255), alpha))),
+                      _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
+
+// Blends color over count pixels next to each other, each by its own coverage.
+void blendRun(std::uint32_t *pixel, const std::uint8_t *alpha, std::uint32_t count, std::uint32_t color)
+{
+    std::uint32_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);
+    for (; i + 4 <= count; i += 4) {
+        std::int32_t four = 0;
+        std::memcpy(&four, alpha + i, sizeof four);
+        __m128i a = _mm_cvtsi32_si128(four);
+        a = _mm_unpacklo_epi8(a, a);
+        a = _mm_unpacklo_epi16(a, a); // each pixel's coverage in its four bytes
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixel + i));
+        const __m128i low = mixLanes(_mm_unpacklo_epi8(d, zero), src, _mm_unpacklo_epi8(a, zero));
+        const __m128i high = mixLanes(_mm_unpackhi_epi8(d, zero), src, _mm_unpackhi_epi8(a, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(pixel + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    // Full coverage gives color and none leaves the pixel: no branches needed.
+    for (; i < count; ++i)
+        pixel[i] = blendPixel(pixel[i], color, alpha[i]);
+}
+
+} // namespace
 
 void TraceCoverage::clear()
 {
     m_columns.clear();
     m_alpha.clear();
+    m_arranged = false;
+    m_runs.clear();
+    m_runAlpha.clear();
 }
 
 void TraceCoverage::beginColumn(int x, int y)
 {
     m_columns.push_back({x, y, m_alpha.size()});
+    m_arranged = false;
 }
 
-void TraceCoverage::blend(QImage &image, std::uint32_t color) const
+// Sorts the covered pixels into rows (stable: within a row they keep the order they were recorded in) and
+// joins neighbours into runs.
+void TraceCoverage::arrangeInRows()
 {
+    m_runs.clear();
+    m_runAlpha.clear();
+    m_arranged = true;
     if (m_columns.empty())
+        return;
+    auto end = [&](std::size_t c) {
+        return c + 1 < m_columns.size() ? m_columns[c + 1].first : m_alpha.size();
+    };
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        top = std::min(top, m_columns[c].y);
+        bottom = std::max(bottom, m_columns[c].y + int(end(c) - m_columns[c].first));
+    }
+    if (bottom <= top)
+        return;
+    // Counting sort of the pixels that are covered at all by row.
+    std::vector<std::uint32_t> start(std::size_t(bottom - top) + 1, 0);
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        for (std::size_t i = m_columns[c].first; i < end(c); ++i)
+            start[std::size_t(m_columns[c].y - top) + (i - m_columns[c].first) + 1] += m_alpha[i] != 0;
+    for (std::size_t r = 1; r < start.size(); ++r)
+        start[r] += start[r - 1];
+    const std::uint32_t covered = start.back();
+    std::vector<int> xs(covered);
+    m_runAlpha.resize(covered);
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        for (std::size_t i = m_columns[c].first; i < end(c); ++i) {
+            if (m_alpha[i] == 0)
+                continue;
+            const std::uint32_t at = next[std::size_t(m_columns[c].y - top) + (i - m_columns[c].first)]++;
+            xs[at] = m_columns[c].x;
+            m_runAlpha[at] = m_alpha[i];
+        }
+    for (std::size_t r = 0; r + 1 < start.size(); ++r)
+        for (std::uint32_t i = start[r]; i < start[r + 1]; ++i) {
+            if (i > start[r] && xs[i] == xs[i - 1] + 1)
+                ++m_runs.back().count;
+            else
+                m_runs.push_back({xs[i], top + int(r), i, 1});
+        }
+}
+
+void TraceCoverage::blendInTurn(QImage &image, std::span<TraceCoverage *const> coverages,
+                                std::span<const std::uint32_t> colors)
+{
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    for (TraceCoverage *c : coverages) {
+        if (!c->m_arranged)
+            c->arrangeInRows();
+        if (!c->m_runs.empty()) {
+            top = std::min(top, c->m_runs.front().y);
+            bottom = std::max(bottom, c->m_runs.back().y);
+        }
+    }
+    if (top > bottom)
         return;
     uchar *const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        const Column &column = m_columns[c];
-        const std::size_t end = c + 1 < m_columns.size() ? m_columns[c + 1].first : m_alpha.size();
-        uchar *row = bits + qsizetype(column.y) * stride + qsizetype(column.x) * 4;
-        for (std::size_t i = column.first; i < end; ++i, row += stride) {
-            const std::uint32_t a = m_alpha[i];
-            if (a == 0)
-                continue;
-            auto *pixel = reinterpret_cast<std::uint32_t *>(row);
-            *pixel = a >= 255 ? color : blendPixel(*pixel, color, a);
+    std::vector<std::size_t> next(coverages.size(), 0); // each one's first run not blended yet
+    for (int y = top; y <= bottom; ++y) {
+        auto *row = reinterpret_cast<std::uint32_t *>(bits + qsizetype(y) * stride);
+        for (std::size_t k = 0; k < coverages.size(); ++k) {
+            const TraceCoverage &c = *coverages[k];
+            for (std::size_t &r = next[k]; r < c.m_runs.size() && c.m_runs[r].y == y; ++r) {
+                const Run &run = c.m_runs[r];
+                blendRun(row + run.x, c.m_runAlpha.data() + run.first, run.count, colors[k]);
+            }
         }
     }
+}
+
+void TraceCoverage::blend(QImage &image, std::uint32_t color)
+{
+    if (!m_arranged)
+        arrangeInRows();
+    if (m_runs.empty())
+        return;
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const Run &run : m_runs)
+        blendRun(reinterpret_cast<std::uint32_t *>(bits + qsizetype(run.y) * stride) + run.x,
+                 m_runAlpha.data() + run.first, run.count, color);
 }
 
 } // namespace lumo

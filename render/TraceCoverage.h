@@ -1,7 +1,12 @@
 #pragma once
-// How much of each pixel a thin trace covers, pixel column by pixel column in image pixels. Kept apart from
-// the picture, the same trace can be blended onto it again without being worked out again.
+// How much of each pixel a thin trace covers, in image pixels. Kept apart from the picture, the same trace
+// can be blended onto it again without being worked out again.
+//
+// The coverage is recorded pixel column by pixel column, as the trace is worked out, and blended row by row,
+// along the image's memory: each pixel's blends keep the order they were recorded in, and a pixel's result
+// depends on nothing else, so the picture is the same as blending each column when it was recorded.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class QImage;
@@ -18,9 +23,14 @@ public:
     // The coverage (0 .. 255) of the next row of the piece begun last.
     void push(std::uint8_t alpha) { m_alpha.push_back(alpha); }
 
-    // Blends color over image by each recorded pixel's coverage, in the order the pieces were recorded. The
-    // pixels must lie in the image (they do when it has the size they were recorded for).
-    void blend(QImage &image, std::uint32_t color) const;
+    // Blends color over image by each recorded pixel's coverage. The pixels must lie in the image (they do
+    // when it has the size they were recorded for).
+    void blend(QImage &image, std::uint32_t color);
+
+    // Blends each coverage in its colour, one after the other: the pixels of blending them one at a time,
+    // with each row of the image fetched once for all of them.
+    static void blendInTurn(QImage &image, std::span<TraceCoverage *const> coverages,
+                            std::span<const std::uint32_t> colors);
 
 private:
     struct Column {
@@ -28,8 +38,21 @@ private:
         int y = 0;
         std::size_t first = 0; // its first row's coverage in m_alpha
     };
-    std::vector<Column> m_columns;
+    // Pixels next to each other in one row, blended in one go.
+    struct Run {
+        int x = 0;
+        int y = 0;
+        std::uint32_t first = 0; // its first pixel's coverage in m_runAlpha
+        std::uint32_t count = 0;
+    };
+
+    void arrangeInRows();
+
+    std::vector<Column> m_columns; // as recorded
     std::vector<std::uint8_t> m_alpha;
+    bool m_arranged = false; // m_runs holds the recorded columns
+    std::vector<Run> m_runs;
+    std::vector<std::uint8_t> m_runAlpha;
 };
 
 } // namespace lumo

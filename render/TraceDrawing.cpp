@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace lumo {
@@ -62,29 +63,76 @@ void stroke(QPainter &p, std::span<const QPointF> pts, int style, const QColor &
 
 } // namespace
 
-void TraceDrawing::draw(QPainter &p, std::span<const QPointF> points, QSize plot, int style,
-                        const QColor &color)
+namespace {
+
+// Reduced and cut as the chart's trace, then stroked.
+void strokeReduced(QPainter &p, std::span<const QPointF> points, QSize plot, int style, const QColor &color,
+                   std::vector<QPointF> &reduced, std::vector<QPointF> &clipped)
 {
     // Beyond this margin above and below the plot nothing of a two-pixel antialiased line can show.
     constexpr double margin = 8;
+    if (worthReducing(points.size(), plot.width())) {
+        reduceToPixelColumns(points, 2, reduced);
+        points = reduced;
+    }
+    clipToBand(points, -margin, plot.height() + margin, clipped);
+    stroke(p, clipped, style, color, true);
+}
+
+} // namespace
+
+void TraceDrawing::draw(QPainter &p, std::span<const QPointF> points, QSize plot, int style,
+                        const QColor &color)
+{
+    if (points.size() < 2 || style < 1 || style > 3)
+        return;
     const bool dense = worthReducing(points.size(), plot.width());
-    if (style == 3 && dense && points.size() >= 2 && ThickTrace::canDraw(p)) {
+    if (style == 3 && dense && ThickTrace::canDraw(p)) {
         // A dense trace covers each pixel column as a vertical span: thicken the spans directly.
         m_thick.draw(p, points, plot, 2.0, color);
         return;
     }
-    if (dense) {
-        reduceToPixelColumns(points, 2, m_reduced);
-        points = m_reduced;
+    if (style == 1 && dense) {
+        if (const std::optional<ThinTrace::Target> target = ThinTrace::targetOf(p)) {
+            drawThin(p, points, plot, *target, color);
+            return;
+        }
     }
-    clipToBand(points, -margin, plot.height() + margin, m_clipped);
-    stroke(p, m_clipped, style, color, true);
+    strokeReduced(p, points, plot, style, color, m_reduced, m_clipped);
+}
+
+void TraceDrawing::drawThin(QPainter &p, std::span<const QPointF> points, QSize plot,
+                            const ThinTrace::Target &target, const QColor &color)
+{
+    // The same points bit for bit: QPointF's own comparison is fuzzy.
+    const bool same = m_keptTarget == target && m_keptPlot == plot && m_keptPoints.size() == points.size() &&
+                      std::memcmp(m_keptPoints.data(), points.data(), points.size_bytes()) == 0;
+    if (same) {
+        ++m_keptDraws;
+    } else {
+        m_keptTarget.reset();
+        m_kept.clear();
+        reduceToPixelColumns(points, 2, m_reduced);
+        m_thin.addCoverage(target, m_reduced, plot, m_kept);
+        m_keptPoints.assign(points.begin(), points.end());
+        m_keptPlot = plot;
+        m_keptTarget = target;
+    }
+    ThinTrace::blend(p, m_kept, color);
 }
 
 void drawTraceLine(QPainter &p, std::span<const QPointF> points, QSize plot, int style, const QColor &color)
 {
     TraceDrawing drawing;
     drawing.draw(p, points, plot, style, color);
+}
+
+void drawTraceLineStroked(QPainter &p, std::span<const QPointF> points, QSize plot, int style,
+                          const QColor &color)
+{
+    std::vector<QPointF> reduced;
+    std::vector<QPointF> clipped;
+    strokeReduced(p, points, plot, style, color, reduced, clipped);
 }
 
 void drawTraceLinePlain(QPainter &p, std::span<const QPointF> points, int style, const QColor &color)

@@ -1,4 +1,5 @@
-// The thin trace written straight into the image looks like the reduced trace stroked by the painter.
+// The thin trace written straight into the image looks like the reduced trace stroked by the painter (as
+// printers and vector files get it).
 #include "render/ThinTrace.h"
 #include "render/TraceDrawing.h"
 
@@ -36,7 +37,7 @@ QImage drawn(const std::vector<QPointF> &pts, QSize plot, QPoint at, bool direct
         EXPECT_TRUE(ThinTrace::canDraw(p));
         ThinTrace().draw(p, pts, plot, yellow);
     } else {
-        drawTraceLine(p, pts, plot, 1, yellow);
+        drawTraceLineStroked(p, pts, plot, 1, yellow);
     }
     return image;
 }
