@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LUMO_BLEND_AVX2 1
+#endif
 
 namespace lumo {
 
@@ -29,10 +33,56 @@ inline __m128i mixLanes(__m128i dst, __m128i src, __m128i alpha)
 }
 #endif
 
+#if defined(LUMO_BLEND_AVX2)
+// The same as mixLanes for four pixels at a time.
+__attribute__((target("avx2"))) inline __m256i mixLanes8(__m256i dst, __m256i src, __m256i alpha)
+{
+    const __m256i t = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(src, alpha),
+                         _mm256_mullo_epi16(dst, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha))),
+        _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+// blendRun's first pixels, eight at a time; returns how many it blended.
+__attribute__((target("avx2"))) std::uint32_t blendEights(std::uint32_t *pixel, const std::uint8_t *alpha,
+                                                          std::uint32_t count, std::uint32_t color)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(color)), zero);
+    std::uint32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::int64_t eight = 0;
+        std::memcpy(&eight, alpha + i, sizeof eight);
+        __m256i a = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(eight));
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 8));
+        a = _mm256_or_si256(a, _mm256_slli_epi32(a, 16)); // each pixel's coverage in its four bytes
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(pixel + i));
+        const __m256i low = mixLanes8(_mm256_unpacklo_epi8(d, zero), src, _mm256_unpacklo_epi8(a, zero));
+        const __m256i high = mixLanes8(_mm256_unpackhi_epi8(d, zero), src, _mm256_unpackhi_epi8(a, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(pixel + i), _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+
+bool hasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
 // Blends color over count pixels next to each other, each by its own coverage.
 void blendRun(std::uint32_t *pixel, const std::uint8_t *alpha, std::uint32_t count, std::uint32_t color)
 {
     std::uint32_t i = 0;
+#if defined(LUMO_BLEND_AVX2)
+    if (hasAvx2())
+        i = blendEights(pixel, alpha, count, color);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(int(color)), zero);

@@ -119,3 +119,27 @@ TEST(TraceCoverage, BlendingInTurnEqualsBlendingOneAtATime)
     TraceCoverage::blendInTurn(image, all, allColors);
     EXPECT_TRUE(image == expected);
 }
+
+// Long runs of every coverage over every channel value: the wide blends round as blendPixel does.
+TEST(TraceCoverage, EveryCoverageOverEveryValueRoundsAsBlendPixel)
+{
+    // Row a holds coverage a; column x holds x in every channel.
+    std::vector<Piece> ps;
+    for (int x = 0; x < 256; ++x) {
+        Piece p{x, 0, {}};
+        for (int a = 0; a < 256; ++a)
+            p.alpha.push_back(std::uint8_t(a));
+        ps.push_back(p);
+    }
+    for (const std::uint32_t color : {0xff000000u, 0xffffffffu, 0xff7f80ffu, 0xff01fe33u, 0xffc0406au}) {
+        SCOPED_TRACE(color);
+        QImage expected(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                expected.setPixel(x, y, qRgb(x, x, x));
+        QImage image = expected.copy();
+        blendOneByOne(expected, ps, color);
+        record(ps).blend(image, color);
+        EXPECT_TRUE(image == expected);
+    }
+}
