@@ -8,9 +8,21 @@ ImageList::ImageList(QSize imageSize, QObject *parent) : QObject(parent), m_size
 {
 }
 
+QPixmap ImageList::fitted(const QPixmap &image) const
+{
+    return image.size() == m_size ? image : image.scaled(m_size);
+}
+
 int ImageList::add(const QPixmap &image)
 {
-    m_images.append(image.size() == m_size ? image : image.scaled(m_size));
+    m_images.append({fitted(image), {}});
+    emit changed();
+    return count() - 1;
+}
+
+int ImageList::addDrawnWhenShown(std::function<QPixmap()> draw)
+{
+    m_images.append({QPixmap(), std::move(draw)});
     emit changed();
     return count() - 1;
 }
@@ -19,8 +31,18 @@ void ImageList::replace(int index, const QPixmap &image)
 {
     if (!isValidIndex(index))
         return;
-    m_images[index] = image.size() == m_size ? image : image.scaled(m_size);
+    m_images[index] = {fitted(image), {}};
     emit changed();
+}
+
+const QPixmap &ImageList::imageAt(int index) const
+{
+    Entry &entry = m_images[index];
+    if (entry.draw) {
+        entry.image = fitted(entry.draw());
+        entry.draw = nullptr;
+    }
+    return entry.image;
 }
 
 void ImageList::clear()
@@ -31,14 +53,14 @@ void ImageList::clear()
 
 QPixmap ImageList::image(int index) const
 {
-    return isValidIndex(index) ? m_images[index] : QPixmap();
+    return isValidIndex(index) ? imageAt(index) : QPixmap();
 }
 
 QPixmap ImageList::greyed(int index) const
 {
     if (!isValidIndex(index))
         return {};
-    QImage img = m_images[index].toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage img = imageAt(index).toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
+
 namespace lumo {
 
 class ImageList : public QObject {
@@ -18,6 +20,9 @@ public:
     bool isValidIndex(int index) const { return index >= 0 && index < count(); }
     // Appends an image (scaled to the list's size when it differs); returns its index.
     int add(const QPixmap &image);
+    // Appends an image that `draw` draws the first time it is asked for, so that a list filled at start-up
+    // draws only the images that are shown; returns its index.
+    int addDrawnWhenShown(std::function<QPixmap()> draw);
     void replace(int index, const QPixmap &image);
     void clear();
     QPixmap image(int index) const;
@@ -28,8 +33,17 @@ signals:
     void changed();
 
 private:
+    // An image, or what draws it until it is first asked for.
+    struct Entry {
+        QPixmap image;
+        std::function<QPixmap()> draw;
+    };
+
+    QPixmap fitted(const QPixmap &image) const;
+    const QPixmap &imageAt(int index) const;
+
     QSize m_size;
-    QList<QPixmap> m_images;
+    mutable QList<Entry> m_images;
 };
 
 } // namespace lumo

@@ -324,26 +324,29 @@ QStringList markerIconNames()
     return names;
 }
 
+// The lists are filled with what draws each picture: a picture is drawn when it is first shown.
 void fillSmallIcons(ImageList &list)
 {
     for (const QString &name : commandIconNames())
-        list.add(QPixmap::fromImage(drawCommandIcon(name, 16)));
+        list.addDrawnWhenShown([name] { return QPixmap::fromImage(drawCommandIcon(name, 16)); });
 }
 
 void fillLargeIcons(ImageList &list)
 {
     for (const QString &name : commandIconNames())
-        list.add(QPixmap::fromImage(drawCommandIcon(name, 32)));
+        list.addDrawnWhenShown([name] { return QPixmap::fromImage(drawCommandIcon(name, 32)); });
 }
 
 void fillMarkerIcons(ImageList &list)
 {
     for (const QChar kind : {QLatin1Char('d'), QLatin1Char('m'), QLatin1Char('o')}) {
         for (int n = 1; n <= 15; ++n)
-            list.add(QPixmap::fromImage(drawMarkerIcon(kind, n, 32)));
+            list.addDrawnWhenShown([kind, n] { return QPixmap::fromImage(drawMarkerIcon(kind, n, 32)); });
     }
-    for (const char *name : {"pre_peak", "peak", "next_peak"})
-        list.add(QPixmap::fromImage(drawCommandIcon(QLatin1String(name), 32)));
+    for (const char *name : {"pre_peak", "peak", "next_peak"}) {
+        const QString command = QLatin1String(name);
+        list.addDrawnWhenShown([command] { return QPixmap::fromImage(drawCommandIcon(command, 32)); });
+    }
 }
 
 } // namespace lumo

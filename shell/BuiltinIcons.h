@@ -1,5 +1,6 @@
 #pragma once
-// The program's own icons, drawn at start-up: the 16 x 16 and 32 x 32 command icons and the marker icons.
+// The program's own icons: the 16 x 16 and 32 x 32 command icons and the marker icons, each drawn the first
+// time it is shown.
 #include <QIcon>
 #include <QImage>
 #include <QString>
