@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <span>
 
 using lumo::test::bitsOf;
 using lumo::test::FileBuilder;
@@ -32,6 +33,13 @@ void writeBytes(const std::string &path, const std::vector<std::uint8_t> &bytes)
     out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// The same values bit for bit (NaNs included).
+template <typename T>
+bool sameBits(std::span<const T> a, std::span<const T> b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), sizeof(T) * a.size()) == 0);
+}
+
 // Every part of two measurements is the same, bit for bit in the traces.
 void expectSameMeasurement(const TLVFile &a, const TLVFile &b)
 {
@@ -43,11 +51,9 @@ void expectSameMeasurement(const TLVFile &a, const TLVFile &b)
     EXPECT_EQ(a.marker, b.marker);
     EXPECT_EQ(a.markers, b.markers);
     EXPECT_EQ(a.source, b.source);
-    ASSERT_EQ(a.data.size(), b.data.size());
-    EXPECT_EQ(std::memcmp(a.data.data(), b.data.data(), 4 * a.data.size()), 0);
+    EXPECT_TRUE(sameBits(std::span(a.data), std::span(b.data)));
     for (const auto &[x, y] : {std::pair{&a.vswr, &b.vswr}, std::pair{&a.dtf_rl, &b.dtf_rl}}) {
-        ASSERT_EQ(x->values.size(), y->values.size());
-        EXPECT_EQ(std::memcmp(x->values.data(), y->values.data(), 8 * x->values.size()), 0);
+        EXPECT_TRUE(sameBits(std::span(x->values), std::span(y->values)));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(x->min), std::bit_cast<std::uint64_t>(y->min));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(x->max), std::bit_cast<std::uint64_t>(y->max));
     }
