@@ -36,18 +36,9 @@ int runCheck(const QStringList &arguments, CommandIo &io)
         QCoreApplication::translate("lumo::cli", "Judge against X instead of the file's stored limit, in "
                                                  "the unit of the trace the file opens in."),
         QStringLiteral("X"));
-    const QCommandLineOption threshold(
-        QStringLiteral("threshold"),
-        QCoreApplication::translate("lumo::cli",
-                                    "List reflection peaks at or above DB as faults (default -30)."),
-        QStringLiteral("DB"));
+    const QCommandLineOption threshold = faultThresholdOption();
     parser.addOptions({limit, threshold});
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QCoreApplication::translate("lumo::cli",
-                                    "Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
-                                    "S11)."),
-        QStringLiteral("FILE..."));
+    addSweepFilesArgument(parser);
     if (const auto done = parseArguments(parser, QStringLiteral("check"), arguments, io))
         return *done == 0 ? 0 : statusUsage;
 

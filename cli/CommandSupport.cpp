@@ -59,6 +59,25 @@ void writeText(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
+void addSweepFilesArgument(QCommandLineParser &parser)
+{
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("lumo::cli",
+                                    "Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
+                                    "S11)."),
+        QStringLiteral("FILE..."));
+}
+
+QCommandLineOption faultThresholdOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("threshold"),
+        QCoreApplication::translate("lumo::cli",
+                                    "List reflection peaks at or above DB as faults (default -30)."),
+        QStringLiteral("DB"));
+}
+
 std::string toLocalPath(const QString &path)
 {
     return QFile::encodeName(path).toStdString();

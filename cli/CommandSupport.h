@@ -28,6 +28,12 @@ bool loadMeasurement(TLVFile &file, const QString &path, CommandIo &io);
 
 std::string toLocalPath(const QString &path);
 
+// The FILE... argument of a command that reads sweeps from ".dat" and Touchstone files (S11 of the latter).
+void addSweepFilesArgument(QCommandLineParser &parser);
+
+// --threshold DB: the level at or above which reflection peaks are listed as faults.
+QCommandLineOption faultThresholdOption();
+
 // Whether `output` may be written: it must not be the same file as any of `inputs` (same device and inode,
 // whatever the names: links, other spellings), since writing it would destroy that input. A missing output
 // is no input. Otherwise reports "<output>: is the same file as the input <input>" and answers false.

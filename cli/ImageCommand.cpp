@@ -294,12 +294,7 @@ int runImage(const QStringList &arguments, CommandIo &io)
             "With --overlay: draw the FILE minus the first overlay against a scale on the right."));
     parser.addOptions({output, directory, format, size, theme, trace, autoscale, config, lang.option,
                        compare.overlay, compare.difference});
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QCoreApplication::translate("lumo::cli",
-                                    "Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
-                                    "S11)."),
-        QStringLiteral("FILE..."));
+    addSweepFilesArgument(parser);
     if (const auto done = parseArguments(parser, QStringLiteral("image"), arguments, io))
         return *done;
 

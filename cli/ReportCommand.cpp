@@ -53,19 +53,10 @@ int runReport(const QStringList &arguments, CommandIo &io)
         QStringLiteral("theme"),
         QCoreApplication::translate("lumo::cli", "Theme of the charts: black or white (default white)."),
         QStringLiteral("black|white"));
-    const QCommandLineOption threshold(
-        QStringLiteral("threshold"),
-        QCoreApplication::translate("lumo::cli",
-                                    "List reflection peaks at or above DB as faults (default -30)."),
-        QStringLiteral("DB"));
+    const QCommandLineOption threshold = faultThresholdOption();
     const ChartLanguageOption lang(QCoreApplication::translate("lumo::cli", "Korean"));
     parser.addOptions({output, title, theme, lang.option, threshold});
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QCoreApplication::translate("lumo::cli",
-                                    "Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; "
-                                    "S11)."),
-        QStringLiteral("FILE..."));
+    addSweepFilesArgument(parser);
     if (const auto done = parseArguments(parser, QStringLiteral("report"), arguments, io))
         return *done;
 
