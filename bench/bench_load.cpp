@@ -1,9 +1,12 @@
 // Loading a 65,535-sample measurement file (read, checks, derived header, both traces, marker slots) against
 // its floor timed in the same loop (PairedRuns.h): fread of the file and 10^(x/20) per sample.
-// Load_*: a new measurement per load, as a chart window's first load (its storage is fresh memory).
+// Load_*: a new measurement per load, as a chart window opening a file after another was closed.
 // BatchLoad_*: one measurement takes load after load, as lumo-cli's commands over many files do.
+// The allocator is set up as lumo-viewer and lumo-cli set it up at their start (keepFreedMemoryForReuse), so
+// a new measurement takes the memory the last one freed, as in the programs.
 #include "PairedRuns.h"
 #include "measurement/TLVFile.h"
+#include "platform/FreedMemoryReuse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,6 +139,7 @@ BENCHMARK(BatchLoad_FrequencySweep)->Unit(benchmark::kMicrosecond)->UseManualTim
 
 int main(int argc, char **argv)
 {
+    lumo::keepFreedMemoryForReuse();
     benchmark::Initialize(&argc, argv);
     lumo::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -8,6 +8,7 @@
 #include "PairedRuns.h"
 #include "chart/TfPelochildFrm.h"
 #include "measurement/TLVFile.h"
+#include "platform/FreedMemoryReuse.h"
 #include "shell/ShellPaths.h"
 #include "shell/TfPeloViewerMainFrm.h"
 
@@ -149,6 +150,7 @@ BENCHMARK(BM_ProcessViewerToFirstChartPaint)->Unit(benchmark::kMillisecond)->Use
 
 int main(int argc, char **argv)
 {
+    lumo::keepFreedMemoryForReuse(); // as lumo-viewer starts, for the in-process figures
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 // lumo-cli: information, CSV export and hexadecimal import of measurement files, from scripts.
 #include "cli/Command.h"
+#include "platform/FreedMemoryReuse.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,6 +53,7 @@ QString usage()
 
 int main(int argc, char **argv)
 {
+    lumo::keepFreedMemoryForReuse();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QFile::decodeName(argv[i]));
