@@ -121,6 +121,9 @@ void ThinTrace::addCoverage(const Target &target, std::span<const QPointF> reduc
     m_hi = plot.height() + margin;
     if (!begin(target))
         return;
+    // Blending may touch the clip's columns, those of the image only.
+    out.allowColumns(std::max(m_clip.left() + m_offset.x(), 0),
+                     std::min(m_clip.right() + 1 + m_offset.x(), target.image.width()));
     m_out = &out;
     for (std::size_t i = 1; i < reduced.size(); ++i)
         bandLine(reduced[i - 1], reduced[i]);

@@ -20,6 +20,8 @@ namespace lumo {
 
 namespace {
 
+constexpr int group = 8; // pixels the widest blend takes at a time
+
 #if defined(__SSE2__)
 // blendPixel of two pixels at a time, their channels in 16-bit lanes: every sum stays below 2^16, so the
 // result is blendPixel's to the bit.
@@ -107,6 +109,7 @@ void blendRun(std::uint32_t *pixel, const std::uint8_t *alpha, std::uint32_t cou
 
 void TraceCoverage::clear()
 {
+    m_allowed = false;
     m_columns.clear();
     m_alpha.clear();
     m_arranged = false;
@@ -120,8 +123,27 @@ void TraceCoverage::beginColumn(int x, int y)
     m_arranged = false;
 }
 
+void TraceCoverage::allowColumns(int left, int right)
+{
+    m_left = m_allowed ? std::max(m_left, left) : left;
+    m_right = m_allowed ? std::min(m_right, right) : right;
+    m_allowed = true;
+    m_arranged = false;
+}
+
+std::vector<QRect> TraceCoverage::touched()
+{
+    if (!m_arranged)
+        arrangeInRows();
+    std::vector<QRect> out;
+    out.reserve(m_runs.size());
+    for (const Run &run : m_runs)
+        out.emplace_back(run.x, run.y, int(run.count), 1);
+    return out;
+}
+
 // Sorts the covered pixels into rows (stable: within a row they keep the order they were recorded in) and
-// joins neighbours into runs.
+// joins them into runs.
 void TraceCoverage::arrangeInRows()
 {
     m_runs.clear();
@@ -149,7 +171,7 @@ void TraceCoverage::arrangeInRows()
         start[r] += start[r - 1];
     const std::uint32_t covered = start.back();
     std::vector<int> xs(covered);
-    m_runAlpha.resize(covered);
+    std::vector<std::uint8_t> alpha(covered);
     std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
     for (std::size_t c = 0; c < m_columns.size(); ++c)
         for (std::size_t i = m_columns[c].first; i < end(c); ++i) {
@@ -157,15 +179,47 @@ void TraceCoverage::arrangeInRows()
                 continue;
             const std::uint32_t at = next[std::size_t(m_columns[c].y - top) + (i - m_columns[c].first)]++;
             xs[at] = m_columns[c].x;
-            m_runAlpha[at] = m_alpha[i];
+            alpha[at] = m_alpha[i];
         }
+    m_runAlpha.reserve(covered);
     for (std::size_t r = 0; r + 1 < start.size(); ++r)
-        for (std::uint32_t i = start[r]; i < start[r + 1]; ++i) {
-            if (i > start[r] && xs[i] == xs[i - 1] + 1)
-                ++m_runs.back().count;
-            else
-                m_runs.push_back({xs[i], top + int(r), i, 1});
-        }
+        for (std::uint32_t i = start[r]; i < start[r + 1];)
+            i += addRun(top + int(r), std::span(xs).subspan(i, start[r + 1] - i),
+                        std::span(alpha).subspan(i, start[r + 1] - i));
+}
+
+// Adds the run of row y that begins with the first of the covered pixels xs (sorted into the row, in the
+// order recorded); returns how many of them it holds. Where the columns around may be touched, the run takes
+// in the pixels that follow a few columns on, and is widened to whole groups, by pixels of coverage 0.
+std::uint32_t TraceCoverage::addRun(int y, std::span<const int> xs, std::span<const std::uint8_t> alpha)
+{
+    auto roundUp = [](int n) { return (n + group - 1) / group * group; };
+    const bool widen = m_allowed && xs[0] >= m_left && xs[0] < m_right;
+    Run run{xs[0], y, std::uint32_t(m_runAlpha.size()), 0};
+    int end = xs[0]; // one past the run's last column
+    auto joins = [&](int x) {
+        if (!widen)
+            return x == end;
+        return x >= end && x < m_right && x < run.x + roundUp(end - run.x) + group;
+    };
+    std::uint32_t i = 0;
+    do {
+        m_runAlpha.insert(m_runAlpha.end(), std::size_t(xs[i] - end), 0);
+        m_runAlpha.push_back(alpha[i]);
+        end = xs[i] + 1;
+        ++i;
+    } while (i < xs.size() && joins(xs[i]));
+    if (widen) {
+        const int extra = roundUp(end - run.x) - (end - run.x);
+        const int right = std::min(extra, m_right - end);
+        const int left = std::min(extra - right, run.x - m_left);
+        m_runAlpha.insert(m_runAlpha.end(), std::size_t(right), 0);
+        m_runAlpha.insert(m_runAlpha.begin() + std::ptrdiff_t(run.first), std::size_t(left), 0);
+        run.x -= left;
+    }
+    run.count = std::uint32_t(m_runAlpha.size()) - run.first;
+    m_runs.push_back(run);
+    return i;
 }
 
 void TraceCoverage::blendInTurn(QImage &image, std::span<TraceCoverage *const> coverages,

@@ -5,6 +5,8 @@
 // The coverage is recorded pixel column by pixel column, as the trace is worked out, and blended row by row,
 // along the image's memory: each pixel's blends keep the order they were recorded in, and a pixel's result
 // depends on nothing else, so the picture is the same as blending each column when it was recorded.
+#include <QRect>
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,6 +24,16 @@ public:
     void beginColumn(int x, int y);
     // The coverage (0 .. 255) of the next row of the piece begun last.
     void push(std::uint8_t alpha) { m_alpha.push_back(alpha); }
+
+    // Lets blending touch the pixels of a covered row from image column left up to (not including) right,
+    // leaving those without coverage as they are (a blend by coverage 0 keeps every bit): runs of one row a
+    // few pixels apart are then blended as one, in whole groups of pixels. Given again, the columns are
+    // narrowed to the ones both allow; without it, only the covered pixels are touched.
+    void allowColumns(int left, int right);
+
+    // The pixels blending reads and writes, each one row high, in the order they are blended (one rectangle
+    // per run of a row).
+    std::vector<QRect> touched();
 
     // Blends color over image by each recorded pixel's coverage. The pixels must lie in the image (they do
     // when it has the size they were recorded for).
@@ -47,9 +59,13 @@ private:
     };
 
     void arrangeInRows();
+    std::uint32_t addRun(int y, std::span<const int> xs, std::span<const std::uint8_t> alpha);
 
     std::vector<Column> m_columns; // as recorded
     std::vector<std::uint8_t> m_alpha;
+    int m_left = 0; // the columns blending may touch
+    int m_right = 0;
+    bool m_allowed = false;  // allowColumns was given
     bool m_arranged = false; // m_runs holds the recorded columns
     std::vector<Run> m_runs;
     std::vector<std::uint8_t> m_runAlpha;

@@ -2,6 +2,7 @@
 // printers and vector files get it).
 #include "render/ThinTrace.h"
 #include "render/TraceDrawing.h"
+#include "render/TraceReduce.h"
 
 #include <QImage>
 #include <QPainter>
@@ -106,5 +107,39 @@ TEST(ThinTrace, LooksLikeTheStrokedTrace)
         EXPECT_NEAR(d.inkA, d.inkB, 0.02 * d.inkB + 2);
         EXPECT_GT(d.inkB, 50);
         EXPECT_EQ(d.outside, 0);
+    }
+}
+
+// Blending the recorded coverage touches only the clip's columns (those a pixel of the trace may be written
+// to), also where the trace runs up to the clip's or the image's right edge.
+TEST(ThinTrace, BlendingTouchesOnlyTheClipsColumns)
+{
+    const QSize image(120, 80);
+    const struct {
+        const char *what;
+        QPoint offset; // of the painter in the image
+        QRect clip;    // in painter coordinates, before the image's edges
+    } cases[] = {
+        {"the whole image", QPoint(0, 0), QRect(0, 0, 120, 80)},
+        {"a plot inside the image", QPoint(10, 6), QRect(0, 0, 97, 60)},
+        {"a plot past the image's right edge", QPoint(30, 6), QRect(0, 0, 200, 60)},
+        {"a painter left of the image", QPoint(-5, 3), QRect(0, 0, 120, 60)},
+    };
+    std::mt19937 rng(9);
+    std::normal_distribution<double> noise(0.0, 12.0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ThinTrace::Target target{image, c.offset,
+                                       c.clip & QRect(QPoint(0, 0), image).translated(-c.offset)};
+        const QRect allowed = target.clip.translated(c.offset);
+        const std::vector<QPointF> pts = trace(3000, c.clip.width(), [&](int) { return 30 + noise(rng); });
+        std::vector<QPointF> reduced;
+        reduceToPixelColumns(pts, 2, reduced);
+        TraceCoverage coverage;
+        ThinTrace().addCoverage(target, reduced, c.clip.size(), coverage);
+        const std::vector<QRect> runs = coverage.touched();
+        EXPECT_FALSE(runs.empty());
+        for (const QRect &run : runs)
+            EXPECT_TRUE(allowed.contains(run)) << run.x() << "+" << run.width() << " in row " << run.y();
     }
 }

@@ -1,5 +1,6 @@
 // Blending a kept coverage: every pixel gets exactly the blends recorded for it, in their order, whether the
-// coverages are blended one at a time or in turn.
+// coverages are blended one at a time or in turn, and whether or not the runs are widened over the columns
+// around them.
 #include "render/TraceCoverage.h"
 #include "render/PixelBlend.h"
 
@@ -141,5 +142,47 @@ TEST(TraceCoverage, EveryCoverageOverEveryValueRoundsAsBlendPixel)
         blendOneByOne(expected, ps, color);
         record(ps).blend(image, color);
         EXPECT_TRUE(image == expected);
+        // Coverage 0 (row 0) keeps every value to the bit: runs are widened by it.
+        for (int x = 0; x < 256; ++x)
+            EXPECT_EQ(image.pixel(x, 0), qRgb(x, x, x));
+    }
+}
+
+// Runs widened over the columns blending may touch: the recorded pixels get exactly their blends, and no run
+// reaches a column outside the allowed ones (the clip's, within the image), however close to their edges the
+// trace runs or however narrow they are.
+TEST(TraceCoverage, WidenedRunsBlendAsRecordedWithinTheAllowedColumns)
+{
+    const struct {
+        const char *what;
+        int left;
+        int right;
+    } cases[] = {
+        {"the image's whole width", 0, 48},
+        {"a clip inside the image", 6, 37},
+        {"a clip narrower than a group of pixels", 20, 25},
+        {"a clip of one column at the image's right edge", 47, 48},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The pieces within the columns (the trace records nothing outside its clip), and single pixels at
+        // both edges and a few columns apart in one row.
+        std::vector<Piece> ps;
+        for (const Piece &p : pieces(unsigned(c.left + c.right)))
+            if (p.x >= c.left && p.x < c.right)
+                ps.push_back(p);
+        for (const int x : {c.right - 1, c.left, c.right - 4, c.left + 3, c.right - 1})
+            if (x >= c.left && x < c.right)
+                ps.push_back({x, 30, {std::uint8_t(40 + x)}});
+        QImage expected = background(QImage::Format_RGB32);
+        blendOneByOne(expected, ps, 0xff20c0f0u);
+
+        TraceCoverage coverage = record(ps);
+        coverage.allowColumns(c.left, c.right);
+        QImage image = background(QImage::Format_RGB32);
+        coverage.blend(image, 0xff20c0f0u);
+        EXPECT_TRUE(image == expected);
+        for (const QRect &run : coverage.touched())
+            EXPECT_TRUE(run.left() >= c.left && run.right() < c.right) << run.x() << "+" << run.width();
     }
 }
