@@ -9,7 +9,7 @@
 namespace lumo {
 
 namespace {
-constexpr int kHeapBlocksUpTo = 32 * 1024 * 1024;   // larger blocks are mapped and unmapped on their own
+constexpr int kHeapBlocksUpTo = 32 * 1024 * 1024;  // larger blocks are mapped and unmapped on their own
 constexpr int kKeptFreeHeapTop = 64 * 1024 * 1024; // free space at the heap's top beyond this is handed back
 } // namespace
 
@@ -17,7 +17,8 @@ bool keepFreedMemoryForReuse()
 {
 #if defined(__GLIBC__)
     // Either setting alone also stops the library adapting the other, so both are set.
-    return mallopt(M_MMAP_THRESHOLD, kHeapBlocksUpTo) == 1 && mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapTop) == 1;
+    return mallopt(M_MMAP_THRESHOLD, kHeapBlocksUpTo) == 1 &&
+           mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapTop) == 1;
 #else
     return false;
 #endif
