@@ -18,18 +18,20 @@ using CommandFunction = int (*)(const QStringList &arguments, CommandIo &io);
 struct Command {
     const char *name;
     const char *summary;
-    CommandFunction run;
-    bool needsGui; // true when the command paints (fonts need a QGuiApplication); others run on
-                   // QCoreApplication
+    CommandFunction run; // nullptr for the commands that draw: they run in the drawing module
+                         // (DrawingModule.h), on a QGuiApplication; the others run on QCoreApplication
 };
 
 int runInfo(const QStringList &arguments, CommandIo &io);
 int runCsv(const QStringList &arguments, CommandIo &io);
 int runHex2Dat(const QStringList &arguments, CommandIo &io);
-int runImage(const QStringList &arguments, CommandIo &io);
 int runDtf(const QStringList &arguments, CommandIo &io);
 int runCheck(const QStringList &arguments, CommandIo &io);
-int runReport(const QStringList &arguments, CommandIo &io);
 int runSites(const QStringList &arguments, CommandIo &io);
+
+// The commands that draw charts; their code is in the library lumo_cli_drawing (and the module built from
+// it).
+int runImage(const QStringList &arguments, CommandIo &io);
+int runReport(const QStringList &arguments, CommandIo &io);
 
 } // namespace lumo::cli

@@ -30,6 +30,14 @@ QString commandHelp(const QCommandLineParser &parser, const QString &commandName
 
 } // namespace
 
+QStringList commandLineArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
+    return arguments;
+}
+
 std::optional<int> parseArguments(QCommandLineParser &parser, const QString &commandName,
                                   const QStringList &arguments, CommandIo &io)
 {

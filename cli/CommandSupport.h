@@ -12,6 +12,9 @@
 
 namespace lumo::cli {
 
+// The program's arguments after its own name, decoded from the local encoding as file names are.
+QStringList commandLineArguments(int argc, char **argv);
+
 // Parses the command's arguments. Returns an exit status when the command is done already (--help printed:
 // 0; a usage error reported: 1), or nothing when the command should go on.
 std::optional<int> parseArguments(QCommandLineParser &parser, const QString &commandName,

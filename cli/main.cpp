@@ -1,39 +1,37 @@
 // lumo-cli: information, CSV export and hexadecimal import of measurement files, from scripts.
 #include "cli/Command.h"
+#include "cli/CommandSupport.h"
+#include "cli/DrawingModule.h"
+#include "cli/StandardStreams.h"
 #include "platform/FreedMemoryReuse.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QGuiApplication>
-
-#include <cstdio>
-#include <memory>
 
 namespace {
 
-// One line per subcommand.
+// One line per subcommand; the ones that draw charts have no function here: they run in the drawing module.
 const lumo::cli::Command commands[] = {
     {"info", QT_TRANSLATE_NOOP("lumo::cli", "Measurement file information as JSON, one object per line"),
-     &lumo::cli::runInfo, false},
+     &lumo::cli::runInfo},
     {"csv", QT_TRANSLATE_NOOP("lumo::cli", "Export the trace of measurement files as CSV"),
-     &lumo::cli::runCsv, false},
+     &lumo::cli::runCsv},
     {"hex2dat", QT_TRANSLATE_NOOP("lumo::cli", "Turn a hexadecimal text into a measurement file"),
-     &lumo::cli::runHex2Dat, false},
+     &lumo::cli::runHex2Dat},
     {"dtf",
      QT_TRANSLATE_NOOP("lumo::cli",
                        "Compute distance to fault from a Touchstone file into a measurement file"),
-     &lumo::cli::runDtf, false},
+     &lumo::cli::runDtf},
     {"check",
      QT_TRANSLATE_NOOP("lumo::cli",
                        "Judge measurement files against their limit and list their faults as JSON"),
-     &lumo::cli::runCheck, false},
+     &lumo::cli::runCheck},
     {"report", QT_TRANSLATE_NOOP("lumo::cli", "Write the close-out report of measurement files as one PDF"),
-     &lumo::cli::runReport, true},
+     nullptr},
     {"sites",
      QT_TRANSLATE_NOOP("lumo::cli", "Write the GPS positions of measurement files as GeoJSON or KML"),
-     &lumo::cli::runSites, false},
+     &lumo::cli::runSites},
     {"image", QT_TRANSLATE_NOOP("lumo::cli", "Draw the chart of measurement files as PNG or JPG images"),
-     &lumo::cli::runImage, true},
+     nullptr},
 };
 
 QString usage()
@@ -54,9 +52,7 @@ QString usage()
 int main(int argc, char **argv)
 {
     lumo::keepFreedMemoryForReuse();
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+    QStringList arguments = lumo::cli::commandLineArguments(argc, argv);
 
     const lumo::cli::Command *command = nullptr;
     if (!arguments.isEmpty()) {
@@ -66,22 +62,15 @@ int main(int argc, char **argv)
         }
     }
 
-    std::unique_ptr<QCoreApplication> app;
-    if (command && command->needsGui) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen"); // lumo-cli never shows a window
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
     QCoreApplication::setApplicationName(QStringLiteral("lumo-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMO_VERSION));
+    if (command && !command->run)
+        return lumo::cli::runDrawingCommand(argc, argv);
 
-    QFile out;
-    QFile err;
-    out.open(stdout, QIODevice::WriteOnly);
-    err.open(stderr, QIODevice::WriteOnly);
-    lumo::cli::CommandIo io{out, err};
+    QCoreApplication app(argc, argv);
+    lumo::cli::StandardStreams streams;
+    QIODevice &out = streams.io().out;
+    QIODevice &err = streams.io().err;
 
     if (!command) {
         const QString first = arguments.value(0);
@@ -101,5 +90,5 @@ int main(int argc, char **argv)
         return 1;
     }
     arguments.removeFirst();
-    return command->run(arguments, io);
+    return command->run(arguments, streams.io());
 }

@@ -1,5 +1,6 @@
-# What `cmake --install` puts under the prefix: the two programs, and what a desktop needs to list Lumo
-# Viewer in its menu, open sweep files with it, show its icon, and find its manual pages and completion.
+# What `cmake --install` puts under the prefix: the two programs (and lumo-cli's drawing module), and what a
+# desktop needs to list Lumo Viewer in its menu, open sweep files with it, show its icon, and find its manual
+# pages and completion.
 # Nothing is written outside the prefix: the desktop's caches (MIME, icons, menus) are refreshed by the
 # package manager's triggers, or by the user after a private install.
 
@@ -9,6 +10,9 @@ set(LUMO_APP_ID org.lumoviewer.Viewer)
 set(LUMO_DESKTOP_DIR ${LUMO_ROOT}/desktop)
 
 install(TARGETS lumo-viewer lumo-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# lumo-cli's drawing module (cmake/LumoCli.cmake), in the package's private library folder; loaded, not run.
+install(TARGETS ${LUMO_CLI_MODULE_NAME} LIBRARY DESTINATION ${LUMO_CLI_MODULE_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 install(FILES ${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${LUMO_DESKTOP_DIR}/${LUMO_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

@@ -80,6 +80,7 @@ snapshot() {
     find /usr/bin /usr/share/applications /usr/share/mime /usr/share/icons/hicolor /usr/share/man/man1 \
       /usr/share/metainfo /usr/share/bash-completion/completions /usr/share/doc /var/lib/dpkg/info \
       -xdev 2>/dev/null | sort
+    find /usr/lib -maxdepth 3 -path '*/lumo-viewer*' | sort # lumo-cli's private library folder
     find /usr/share/mime -maxdepth 1 -type f -exec md5sum {} + | sort -k 2
     for cache in /usr/share/applications/mimeinfo.cache /usr/share/icons/hicolor/icon-theme.cache; do
       if [ -f "$cache" ]; then echo "$cache mentions lumo: $(grep -c -a lumo "$cache" || true)"; fi
@@ -139,6 +140,9 @@ version=$(as_user /usr/bin/lumo-cli --version) || fail "lumo-cli --version"
 samples=("$work"/samples/*.dat)
 as_user /usr/bin/lumo-cli info "${samples[@]}" >"$work/info.json" || fail "lumo-cli info on the samples"
 [ "$(grep -c '^{' "$work/info.json")" -eq ${#samples[@]} ] || fail "lumo-cli info gave no object for each sample"
+# image runs in lumo-cli's drawing module, which it loads from the package's private library folder.
+as_user /usr/bin/lumo-cli image "${samples[0]}" -o "$home/chart.png" || fail "lumo-cli image of a sample"
+[ "$(head -c 4 "$home/chart.png" | od -An -c | tr -d ' ')" = "211PNG" ] || fail "lumo-cli image wrote no PNG"
 
 step "starting /usr/bin/lumo-viewer until its first chart is drawn"
 as_user env QT_QPA_PLATFORM=offscreen LUMO_QUIT_AFTER_FIRST_PAINT=1 timeout 60 /usr/bin/lumo-viewer \

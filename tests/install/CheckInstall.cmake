@@ -38,6 +38,21 @@ foreach(program lumo-cli lumo-viewer)
   endif()
 endforeach()
 
+# The installed lumo-cli finds its drawing module where the install put it: image draws a chart.
+set(program ${STAGE}/usr/bin/lumo-cli)
+if(EXISTS ${program})
+  set(chart ${STAGE}/chart.png)
+  execute_process(COMMAND ${program} image ${CMAKE_CURRENT_LIST_DIR}/../../samples/feeder-dtf.dat -o ${chart}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(EXISTS ${chart})
+    file(READ ${chart} signature LIMIT 8 HEX)
+    file(REMOVE ${chart})
+  endif()
+  if(NOT status EQUAL 0 OR NOT signature STREQUAL "89504e470d0a1a0a")
+    fail("installed lumo-cli image wrote no PNG (status ${status}): ${err}")
+  endif()
+endif()
+
 # Each PNG icon is a PNG of its own size: the width and height stand in the IHDR chunk, after the 8-byte
 # signature and the chunk's length and type.
 foreach(size ${icon_sizes})
