@@ -1923,5 +1923,18 @@ Commands:
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>lumo-cli: %1: the module that draws charts cannot be loaded: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program&apos;s own file is unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not lumo-cli&apos;s drawing module</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
