@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace lumo {
@@ -114,7 +115,12 @@ void TraceDrawing::drawThin(QPainter &p, std::span<const QPointF> points, QSize 
         m_kept.clear();
         reduceToPixelColumns(points, 2, m_reduced);
         m_thin.addCoverage(target, m_reduced, plot, m_kept);
-        m_keptPoints.assign(points.begin(), points.end());
+        // Points in the caller's buffer of this drawing are kept by taking the buffer, not copied; the
+        // caller fills the one handed back before each draw.
+        if (points.data() == m_points.data() && points.size() == m_points.size())
+            std::swap(m_points, m_keptPoints);
+        else
+            m_keptPoints.assign(points.begin(), points.end());
         m_keptPlot = plot;
         m_keptTarget = target;
     }

@@ -29,7 +29,8 @@ public:
     // coordinates.
     void draw(QPainter &p, std::span<const QPointF> points, QSize plot, int style, const QColor &color);
 
-    // A buffer for the caller's trace points, kept between paints.
+    // A buffer for the caller's trace points, kept between paints. What it holds after a draw is not
+    // defined (a draw may take it over): the caller fills all of it before each draw.
     std::vector<QPointF> &points() { return m_points; }
 
     // Draws that blended the kept coverage of a style-1 trace (for tests and benchmarks).

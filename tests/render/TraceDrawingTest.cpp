@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <span>
 
 using namespace lumo;
 
@@ -37,8 +38,9 @@ Inputs noisyTrace()
     return in;
 }
 
-// The plot drawn onto a background whose every pixel differs, so a pixel blended twice shows.
-QImage drawn(TraceDrawing &drawing, const Inputs &in)
+// The plot drawn through the given points onto a background whose every pixel differs, so a pixel blended
+// twice shows.
+QImage drawnThrough(TraceDrawing &drawing, const Inputs &in, std::span<const QPointF> points)
 {
     QImage image(in.image, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -47,8 +49,13 @@ QImage drawn(TraceDrawing &drawing, const Inputs &in)
     QPainter p(&image);
     p.translate(in.origin);
     p.setClipRect(in.clip);
-    drawing.draw(p, in.points, in.plot, in.style, in.color);
+    drawing.draw(p, points, in.plot, in.style, in.color);
     return image;
+}
+
+QImage drawn(TraceDrawing &drawing, const Inputs &in)
+{
+    return drawnThrough(drawing, in, in.points);
 }
 
 } // namespace
@@ -110,5 +117,31 @@ TEST(TraceDrawingKept, EveryInputTheCoverageDependsOnRenewsIt)
             EXPECT_FALSE(after.size() == before.size() && after == before) << "the change is visible";
         }
         EXPECT_TRUE(after == expected);
+    }
+}
+
+// The chart fills the drawing's own buffer before each draw, as it does from one paint to the next.
+TEST(TraceDrawingKept, PointsFilledIntoTheDrawingsOwnBufferAreComparedWithTheDrawBefore)
+{
+    Inputs a = noisyTrace();
+    Inputs b = a;
+    for (std::size_t i = 2000; i < 2600; ++i)
+        b.points[i].ry() -= 15;
+    struct Step {
+        const Inputs *in;
+        bool kept; // the draw blends the coverage of the draw before
+    };
+    const Step steps[] = {{&a, false}, {&a, true}, {&b, false}, {&b, true}, {&a, false}, {&b, false}};
+    TraceDrawing warm;
+    long long keptBefore = 0;
+    for (std::size_t n = 0; n < std::size(steps); ++n) {
+        SCOPED_TRACE(n);
+        const Inputs &in = *steps[n].in;
+        warm.points() = in.points;
+        const QImage image = drawnThrough(warm, in, warm.points());
+        TraceDrawing fresh;
+        EXPECT_TRUE(image == drawn(fresh, in));
+        EXPECT_EQ(warm.keptDraws() - keptBefore, steps[n].kept ? 1 : 0);
+        keptBefore = warm.keptDraws();
     }
 }
