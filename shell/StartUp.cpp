@@ -1,5 +1,6 @@
 #include "shell/StartUp.h"
 
+#include "controls/DeferredTitleBarIcons.h"
 #include "controls/WindowButtons.h"
 #include "platform/CopyDataFrame.h"
 #include "platform/DpiServices.h"
@@ -93,6 +94,7 @@ int runViewer(int argc, char **argv)
         return printAndEnd(ViewerCommandLine::parse(QCoreApplication::arguments()));
     }
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredTitleBarIcons(QApplication::style()));
     // The installed desktop entry's name: the desktop matches the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lumoviewer.Viewer"));
     const ViewerCommandLine commandLine = ViewerCommandLine::parse(QApplication::arguments());
