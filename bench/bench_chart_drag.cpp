@@ -98,6 +98,7 @@ void BM_MarkerDragStepAsPainted(benchmark::State &state)
     w.repaint();
     sendMouse(&w, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     const long long drawsBefore = w.flvRender->drawCount();
+    const long long partsBefore = w.flvRender->layerPartHits();
     int step = 0;
     lumo::bench::runPaired(
         state,
@@ -112,6 +113,8 @@ void BM_MarkerDragStepAsPainted(benchmark::State &state)
             floorRender.draw(painter, image.width(), image.height(), *w.lvFile, 1.0f);
         });
     state.counters["draws"] = double(w.flvRender->drawCount() - drawsBefore) / double(state.iterations());
+    state.counters["part_draws"] =
+        double(w.flvRender->layerPartHits() - partsBefore) / double(state.iterations());
     sendMouse(&w, QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_MarkerDragStepAsPainted)->Unit(benchmark::kMillisecond)->UseManualTime();

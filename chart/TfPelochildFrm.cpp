@@ -146,11 +146,12 @@ QImage TfPelochildFrm::getChartBitmap(int w, int h, double k)
     return image;
 }
 
-void TfPelochildFrm::renderInto(QImage &image, int w, int h, double k)
+void TfPelochildFrm::renderInto(QImage &image, int w, int h, double k, TLVRender::Canvas content)
 {
     const int bw = static_cast<int>(std::nearbyint(w * k));
     const int bh = static_cast<int>(std::nearbyint(h * k));
     if (image.width() != bw || image.height() != bh || image.format() != QImage::Format_RGB32) {
+        content = TLVRender::Canvas::Unknown;
         image = QImage(std::max(bw, 0), std::max(bh, 0), QImage::Format_RGB32);
         // 96 dots per inch, so that a point is 96/72 pixels as on the screen.
         image.setDotsPerMeterX(3780);
@@ -160,7 +161,7 @@ void TfPelochildFrm::renderInto(QImage &image, int w, int h, double k)
         return;
     QPainter painter(&image);
     painter.setFont(font());
-    flvRender->draw(painter, bw, bh, *lvFile, chartScale(k));
+    flvRender->draw(painter, bw, bh, *lvFile, chartScale(k), content);
 }
 
 float TfPelochildFrm::chartScale(double k) const
@@ -170,7 +171,8 @@ float TfPelochildFrm::chartScale(double k) const
 
 // The chart is drawn again only when something it is drawn from changed since the picture kept from the last
 // paint (or the renderer drew anything else meanwhile); an expose or a move of another window shows the kept
-// picture again.
+// picture again. The kept picture is drawn over: when the renderer drew nothing else since, it redraws only
+// what is not its still part.
 void TfPelochildFrm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -178,7 +180,10 @@ void TfPelochildFrm::paintEvent(QPaintEvent *)
     const int w = chartWidth();
     if (lvFile && w > 0 && height() > 0) {
         if (!keptPictureIsCurrent()) {
-            renderInto(m_paintBuffer, w, height(), 1.0);
+            const bool holdsLastDraw = m_paintBufferDraw == flvRender->drawCount();
+            renderInto(m_paintBuffer, w, height(), 1.0,
+                       holdsLastDraw ? TLVRender::Canvas::HoldsLastDraw : TLVRender::Canvas::Unknown);
+            m_paintBufferDraw = flvRender->drawCount();
             m_paintInputs =
                 lumo::ChartInputs::of(*flvRender, *lvFile, QSize(w, height()), chartScale(1.0), font());
         }

@@ -199,7 +199,8 @@ private:
     void buildSourceMenu();
     void placeToolbar();
     int chartWidth() const;
-    void renderInto(QImage &image, int w, int h, double k);
+    void renderInto(QImage &image, int w, int h, double k,
+                    TLVRender::Canvas content = TLVRender::Canvas::Unknown);
     float chartScale(double k) const;
     // The inputs of the window's own picture as they stand now, without the trace digest.
     lumo::ChartInputs currentInputs() const;
@@ -223,6 +224,9 @@ private:
     QImage m_paintBuffer;
     // What the picture in m_paintBuffer was drawn from; a paint with the same inputs only shows it again.
     std::optional<lumo::ChartInputs> m_paintInputs;
+    // The renderer's draw count right after it drew m_paintBuffer: while it stays, the buffer holds the
+    // renderer's last draw.
+    long long m_paintBufferDraw = -1;
     bool m_active = false;
     bool m_leftPressed = false;
     int m_markerPage = 0;

@@ -59,6 +59,18 @@ void ChartLayer::paint(QPainter &canvas)
     ++m_hits;
 }
 
+void ChartLayer::paint(QPainter &canvas, std::span<const QRect> parts)
+{
+    for (const QRect &part : parts) {
+        const QRect r = part & m_image.rect();
+        if (!r.isEmpty())
+            canvas.drawImage(r.topLeft(), m_image, r);
+    }
+    m_result.state.applyTo(canvas);
+    ++m_hits;
+    ++m_partHits;
+}
+
 void ChartLayer::offer(const ChartLayerKey &key, const QPainter &canvas, const ChartLayerResult &result)
 {
     const bool again = m_last && *m_last == key;

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace lumo {
 
@@ -93,6 +94,9 @@ public:
     const ChartLayerResult *find(const ChartLayerKey &key) const;
     // Copies the kept layer onto canvas at (0, 0) and puts its painter state back.
     void paint(QPainter &canvas);
+    // The same for a canvas that holds a picture with the kept still part already: only parts (the
+    // rectangles drawn over since) are copied back.
+    void paint(QPainter &canvas, std::span<const QRect> parts);
 
     // After the still part of key was drawn onto canvas (which canServe): keeps its pixels when the same
     // still part was drawn by the draw before, else only remembers key.
@@ -101,8 +105,9 @@ public:
     // Forgets the layer.
     void clear();
 
-    // Draws that were served from the layer, for tests and benchmarks.
+    // Draws that were served from the layer, for tests and benchmarks; partHits of them copied parts only.
     long long hits() const { return m_hits; }
+    long long partHits() const { return m_partHits; }
 
 private:
     std::optional<ChartLayerKey> m_last; // the still part of the draw before (kept or not)
@@ -110,6 +115,7 @@ private:
     QImage m_image;
     ChartLayerResult m_result;
     long long m_hits = 0;
+    long long m_partHits = 0;
 };
 
 } // namespace lumo

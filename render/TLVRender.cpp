@@ -120,9 +120,11 @@ void TLVRender::setItem(TLVRenderItem item, const QRect &rect, const QString &te
     items[item].str = text;
 }
 
-void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale)
+void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale, Canvas content)
 {
     ++m_draws;
+    const bool holdsLastDraw = content == Canvas::HoldsLastDraw && m_lastLayeredCanvas == canvas.device();
+    m_lastLayeredCanvas = nullptr;
     for (TLVRenderData &item : items) {
         item.rect = QRect(0, 0, 0, 0);
         item.str.clear();
@@ -151,7 +153,7 @@ void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale)
     if (drawBody)
         updateStartIndex();
 
-    drawStill(canvas, w, h, s, drawBody);
+    drawStill(canvas, w, h, s, drawBody, holdsLastDraw);
     if (drawBody)
         drawTrace(canvas, s, scale);
     if (st.markerTableDraw && rectHasArea(markerTableFull))
@@ -161,15 +163,23 @@ void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale)
 
 // Background, title, panel, frame, grid and axis labels: the part that stays while markers, limit and trace
 // move, copied from the layer when it holds the same picture. Whatever drawTitle, drawLegend and drawAxes
-// read must be part of stillKey.
-void TLVRender::drawStill(QPainter &canvas, int w, int h, double s, bool drawBody)
+// read must be part of stillKey. Everything drawn after it stays inside the plot (drawn clipped to it) and
+// the marker table band, so a canvas holding the last draw of the same still part needs only those two
+// copied back.
+void TLVRender::drawStill(QPainter &canvas, int w, int h, double s, bool drawBody, bool holdsLastDraw)
 {
     const bool layered = lumo::ChartLayer::canServe(canvas, w, h);
     lumo::ChartLayerKey key;
     if (layered) {
+        m_lastLayeredCanvas = canvas.device();
         key = stillKey(canvas, s, drawBody);
         if (const lumo::ChartLayerResult *kept = m_layer.find(key)) {
-            m_layer.paint(canvas);
+            if (holdsLastDraw) {
+                const std::array<QRect, 2> changing{chartData, markerTableFull};
+                m_layer.paint(canvas, changing);
+            } else {
+                m_layer.paint(canvas);
+            }
             for (int i = 0; i < 12; ++i) {
                 items[std::size_t(lvriTitle + i)].rect = kept->itemRects[std::size_t(i)];
                 items[std::size_t(lvriTitle + i)].str = kept->itemTexts[std::size_t(i)];

@@ -18,6 +18,7 @@
 #include <array>
 
 class QPainter;
+class QPaintDevice;
 class TLVFile;
 namespace lumo {
 class SamplePlacement;
@@ -69,6 +70,15 @@ class TLVRender {
 public:
     TLVRender(TRenderOption *ro, TRenderSetting *st);
 
+    // What the canvas holds when a draw starts.
+    enum class Canvas {
+        Unknown,
+        // The picture of this renderer's last draw onto the same canvas, untouched since. A draw with the
+        // same still part then copies back from the layer only the plot and the marker table band (all a
+        // draw changes beyond the still part) instead of the whole picture.
+        HoldsLastDraw,
+    };
+
     // Draws lv onto canvas in (0, 0, w, h). scale is the output's size factor (pixels per inch / 96 times the
     // magnification); text also follows the theme's rateUse. The canvas font's face is used for all text (the
     // caller chooses it); the painter's state is restored afterwards.
@@ -76,7 +86,7 @@ public:
     // Writes back: into the theme in use legendMax and markerTableMax; into the view setting minX, maxX,
     // minY, maxY, limitY and (distance sweeps) the current scale's startIndex; into lv's marker slots x, y,
     // valp and data.domainY; into this renderer markerScroll (clamped) and markerScrollMax.
-    void draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale);
+    void draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale, Canvas content = Canvas::Unknown);
 
     TRenderOption *fRenderOption = nullptr;
     TRenderSetting *fRenderSetting = nullptr;
@@ -101,11 +111,13 @@ public:
     // Draws whose still part (background, title, panel, frame, grid, axis labels) was copied from the layer
     // kept from the draws before.
     long long layerHits() const { return m_layer.hits(); }
+    // Of those, draws onto a canvas holding the last draw that copied back only the plot and the table band.
+    long long layerPartHits() const { return m_layer.partHits(); }
 
 private:
     void setItem(TLVRenderItem item, const QRect &rect, const QString &text);
     void calcLayout(QPainter &canvas, int w, int h, double s);
-    void drawStill(QPainter &canvas, int w, int h, double s, bool drawBody);
+    void drawStill(QPainter &canvas, int w, int h, double s, bool drawBody, bool holdsLastDraw);
     lumo::ChartLayerKey stillKey(const QPainter &canvas, double s, bool drawBody) const;
     void updateStartIndex();
     void drawTitle(QPainter &canvas, double s);
@@ -127,6 +139,8 @@ private:
     lumo::ChartLayer m_layer;
     lumo::ComparisonTraces m_comparisonTraces;
     long long m_draws = 0;
+    // The canvas of the last draw when its still part went through the layer (compared, never used).
+    const QPaintDevice *m_lastLayeredCanvas = nullptr;
 };
 
 namespace lumo {

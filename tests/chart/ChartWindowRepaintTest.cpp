@@ -54,10 +54,22 @@ protected:
 
     long long draws() const { return window->flvRender->drawCount(); }
 
+    // Another chart window of the same options, shown and painted.
+    void openSecond()
+    {
+        auto lv = loadMeasurement({.samples = bumpyTrace(1201), .markers = {{1, 0, 40.0f}}}, dir);
+        ASSERT_NE(lv, nullptr);
+        second = std::make_unique<TfPelochildFrm>(nullptr, std::move(lv), &options, &host);
+        second->resize(700, 420);
+        second->show();
+        second->repaint();
+    }
+
     QTemporaryDir dir;
     TRenderOption options;
     FakeHost host;
     std::unique_ptr<TfPelochildFrm> window;
+    std::unique_ptr<TfPelochildFrm> second;
 };
 
 } // namespace
@@ -181,17 +193,34 @@ protected:
 // A marker drag step paints only the plot and the marker table, from a complete new picture: what is on the
 // screen (the window's backing store, not a fresh grab) is always the whole picture of the window's state.
 // A step after anything else changed (a colour, a selection, a copy drawn with the window's renderer, the
-// table hidden), and other drags, repaint the whole window.
+// table hidden), and other drags, repaint the whole window. The new picture is drawn over the kept one:
+// while nothing but what is drawn over the still part changed, only the plot and the table are copied back
+// from the still layer.
 TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePicture)
 {
     struct Case {
         const char *name;
         std::function<void(TfPelochildFrm &)> change; // made just before the third step
         bool changeRepaintsAll;
-        bool limit = false; // drag the limit line instead of marker 1
+        bool limit = false;          // drag the limit line instead of marker 1
+        bool stillStaysKept = false; // every step after the first copies back only the plot and the table
     };
     const Case cases[] = {
-        {"marker dragged", [](TfPelochildFrm &) {}, false},
+        {"marker dragged", [](TfPelochildFrm &) {}, false, false, true},
+        {"second window painted", [this](TfPelochildFrm &) { openSecond(); }, false, false, true},
+        {"limit moved", [](TfPelochildFrm &w) { w.lvFile->dataTrail.limit -= 4; }, true, false, true},
+        {"reference level changed",
+         [](TfPelochildFrm &w) { w.renderSetting.scale[w.renderSetting.drawType].refLevel += 3; }, true},
+        {"window resized", [](TfPelochildFrm &w) { w.resize(860, 500); }, true},
+        // The renderer's last draws went elsewhere: the window's picture is not the one the layer was
+        // taken for.
+        {"theme changed and copies of the window's size drawn",
+         [](TfPelochildFrm &w) {
+             w.frenderOption->currentTheme().background = 0x102030;
+             w.getChartBitmap(0, 0, 1.0);
+             w.getChartBitmap(0, 0, 1.0);
+         },
+         true},
         {"table hidden", [](TfPelochildFrm &w) { w.renderSetting.markerTableDraw = false; }, true},
         {"theme colour changed",
          [](TfPelochildFrm &w) { w.frenderOption->currentTheme().background = 0x203040; }, true},
@@ -202,7 +231,7 @@ TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePi
          },
          true},
         {"a copy drawn", [](TfPelochildFrm &w) { w.getChartBitmap(w.width(), w.height() + 40, 1.0); }, true},
-        {"limit line dragged", [](TfPelochildFrm &) {}, true, true},
+        {"limit line dragged", [](TfPelochildFrm &) {}, true, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,9 +257,13 @@ TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePi
                                         ? QRegion(w.flvRender->chartData) + w.flvRender->markerTableFull
                                         : QRegion(w.flvRender->chartData);
             painted.regions.clear();
+            const long long partsBefore = w.flvRender->layerPartHits();
             move(&w, c.limit ? QPoint(start.x(), start.y() + 7 * (i + 1)) : at);
             QApplication::processEvents();
             ASSERT_EQ(painted.regions.size(), 1u) << "step " << i;
+            if (c.stillStaysKept && i > 0) {
+                EXPECT_EQ(w.flvRender->layerPartHits(), partsBefore + 1) << "step " << i;
+            }
             if (c.limit || (i == 2 && c.changeRepaintsAll))
                 EXPECT_TRUE((QRegion(w.rect()) - painted.regions[0]).isEmpty()) << "step " << i;
             else
@@ -253,5 +286,6 @@ TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePi
             EXPECT_TRUE(screen.copy(chart) == fresh) << "step " << i;
         }
         release(&w, at);
+        second.reset();
     }
 }
