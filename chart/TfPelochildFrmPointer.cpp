@@ -94,8 +94,9 @@ void TfPelochildFrm::mouseMoveEvent(QMouseEvent *event)
 
 void TfPelochildFrm::dragTo(QPoint pos)
 {
-    // A marker moved over the picture that is shown changes only the plot and the marker table: only they
-    // are painted again (from a complete new picture). Anything else changed meanwhile repaints it all.
+    // A marker moved over the picture that is shown changes only the columns of the plot it moves over and
+    // the marker table: only they are painted again (from a complete new picture). Anything else changed
+    // meanwhile repaints it all.
     const bool onlyMarkerMoves = mode == vmMarker && fsel == lvriNone && keptPictureDiffersOnlyInMarkers();
     clearSelection();
     const auto &plot = flvRender->chartData;
@@ -130,7 +131,16 @@ void TfPelochildFrm::dragTo(QPoint pos)
         update();
         return;
     }
-    QRegion changed(plot);
+    // Of the plot, only the columns the markers covered in the picture shown and cover now.
+    QRegion changed;
+    for (int n = 1; n <= 15; ++n) {
+        const QRect shown = flvRender->drawnMarkerExtent(n);
+        const QRect now = flvRender->markerExtentNow(n);
+        if (n == markerCur || shown != now) {
+            changed += shown;
+            changed += now;
+        }
+    }
     if (renderSetting.markerTableDraw)
         changed += flvRender->markerTableFull;
     update(changed);

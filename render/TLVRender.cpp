@@ -123,6 +123,8 @@ void TLVRender::setItem(TLVRenderItem item, const QRect &rect, const QString &te
 void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale, Canvas content)
 {
     ++m_draws;
+    m_markerLayout.count = 0;
+    m_markerLayout.extents = {};
     const bool holdsLastDraw = content == Canvas::HoldsLastDraw && m_lastLayeredCanvas == canvas.device();
     m_lastLayeredCanvas = nullptr;
     for (TLVRenderData &item : items) {
@@ -574,6 +576,8 @@ void TLVRender::drawTrace(QPainter &canvas, double s, float scale)
 
     const lumo::SamplePlacement placement(samplePositions(lv), first, count, cw);
     if (count >= 2) {
+        m_markerLayout.first = first;
+        m_markerLayout.count = count;
         drawMarkers(canvas, count, placement, ystep, scale);
     } else {
         // Fewer than two samples to draw: no trace and no markers.
@@ -629,41 +633,88 @@ void TLVRender::drawMarkers(QPainter &canvas, int count, const lumo::SamplePlace
                             float scale)
 {
     TLVFile &lv = *fLVFile;
-    const TRenderScale &sc = fRenderSetting->scale[fRenderSetting->drawType];
-    const auto &h2 = lv.header2;
-    const int available = int(std::min<std::size_t>(lv.dataHeader.dataCount, curVal->values.size()));
-
+    m_markerLayout.scale = scale;
+    m_markerLayout.style = theme().markerType;
+    m_markerLayout.label = canvas.fontMetrics();
     for (int k = 1; k <= markerSlots; ++k) {
         TLVDataMarker2 &m = slot(lv, k);
         m.x = -1;
         m.y = -1;
         if (!m.use)
             continue;
-        if (placement.byPosition()) {
-            // A sample at its own position: the marker reads the nearest sample and stays where it was put.
-            const std::optional<int> near = placement.sampleAt(m.data.domainX);
-            if (!near)
-                continue;
-            drawMarker(canvas, k, sc.startIndex + *near, *near, placement.xOfPosition(m.data.domainX), ystep,
-                       scale);
-            continue;
-        }
-        double f = 1;
-        if (isDistanceMode(lv)) {
-            f = m.data.domainX - sc.startDistance;
-            if (h2.distance - sc.startDistance > 0)
-                f /= h2.distance - sc.startDistance;
-        } else if (isFrequencyMode(lv)) {
-            f = (m.data.domainX - startFreqMHz(lv)) / (h2.spaninHz / 1e6);
-        }
-        const double q = (count - 1) * f;
-        if (!std::isfinite(q) || q < 0)
-            continue;
-        const double index = std::nearbyint(sc.startIndex + q);
-        if (index > available - 1 || index < 0)
-            continue;
-        drawMarker(canvas, k, int(index), roundEven(q), q * placement.x(1), ystep, scale);
+        if (const std::optional<MarkerPlace> at = placeMarker(k, count, placement))
+            drawMarker(canvas, k, at->index, at->valp, at->px, ystep, scale);
     }
+}
+
+std::optional<TLVRender::MarkerPlace> TLVRender::placeMarker(int k, int count,
+                                                             const lumo::SamplePlacement &placement) const
+{
+    const TLVFile &lv = *fLVFile;
+    const TLVDataMarker2 &m = lv.markers[k];
+    const TRenderScale &sc = fRenderSetting->scale[fRenderSetting->drawType];
+    if (placement.byPosition()) {
+        // A sample at its own position: the marker reads the nearest sample and stays where it was put.
+        const std::optional<int> near = placement.sampleAt(m.data.domainX);
+        if (!near)
+            return std::nullopt;
+        return MarkerPlace{sc.startIndex + *near, *near, placement.xOfPosition(m.data.domainX)};
+    }
+    const auto &h2 = lv.header2;
+    const int available = int(std::min<std::size_t>(lv.dataHeader.dataCount, curVal->values.size()));
+    double f = 1;
+    if (isDistanceMode(lv)) {
+        f = m.data.domainX - sc.startDistance;
+        if (h2.distance - sc.startDistance > 0)
+            f /= h2.distance - sc.startDistance;
+    } else if (isFrequencyMode(lv)) {
+        f = (m.data.domainX - startFreqMHz(lv)) / (h2.spaninHz / 1e6);
+    }
+    const double q = (count - 1) * f;
+    if (!std::isfinite(q) || q < 0)
+        return std::nullopt;
+    const double index = std::nearbyint(sc.startIndex + q);
+    if (index > available - 1 || index < 0)
+        return std::nullopt;
+    return MarkerPlace{int(index), roundEven(q), q * placement.x(1)};
+}
+
+// The line's column, the glyph's columns with a pixel of antialiasing on each side, and the label's box
+// (its text is drawn clipped to it), all within the plot.
+QRect TLVRender::markerExtentAt(int k, double px) const
+{
+    const MarkerLayout &ml = m_markerLayout;
+    if (!ml.label)
+        return {};
+    const double g6 = roundEven(6 * double(ml.scale));
+    const QString label = lumo::markerLabel(*fLVFile, k);
+    const QSize labelSize(ml.label->horizontalAdvance(label), ml.label->height());
+    const QRect box = lumo::markerLabelBox(QPointF(px, 0), labelSize, ml.style, ml.scale, chartData.size());
+    const double line = roundEven(clampPixel(px));
+    const double left = std::min({line, std::floor(clampPixel(px - g6)) - 1, double(box.x())});
+    const double right = std::max({line, std::ceil(clampPixel(px + g6)) + 1, double(rectRight(box) - 1)});
+    const int l = int(std::max(left, 0.0));
+    const int r = int(std::min(right, double(chartData.width() - 1)));
+    if (r < l)
+        return {};
+    return QRect(chartData.x() + l, chartData.y(), r - l + 1, chartData.height());
+}
+
+QRect TLVRender::drawnMarkerExtent(int k) const
+{
+    if (k < 1 || k > markerSlots)
+        return {};
+    return m_markerLayout.extents[std::size_t(k)];
+}
+
+QRect TLVRender::markerExtentNow(int k) const
+{
+    const MarkerLayout &ml = m_markerLayout;
+    if (k < 1 || k > markerSlots || ml.count < 2 || !fLVFile || !curVal || !fLVFile->markers[k].use)
+        return {};
+    const lumo::SamplePlacement placement(samplePositions(*fLVFile), ml.first, ml.count, chartData.width());
+    const std::optional<MarkerPlace> at = placeMarker(k, ml.count, placement);
+    return at ? markerExtentAt(k, at->px) : QRect();
 }
 
 void TLVRender::drawMarker(QPainter &canvas, int k, int index, int valp, double px, double ystep, float scale)
@@ -675,7 +726,7 @@ void TLVRender::drawMarker(QPainter &canvas, int k, int index, int valp, double 
     const double g2 = roundEven(2 * double(scale));
     const double g6 = roundEven(6 * double(scale));
     const double g12 = roundEven(12 * double(scale));
-    const QFontMetrics fm = canvas.fontMetrics();
+    const QFontMetrics &fm = *m_markerLayout.label;
     TLVDataMarker2 &m = slot(lv, k);
     m.data.domainY = float(curVal->values[std::size_t(index)]);
     m.valp = valp;
@@ -709,6 +760,7 @@ void TLVRender::drawMarker(QPainter &canvas, int k, int index, int valp, double 
     const QSize labelSize(fm.horizontalAdvance(label), fm.height());
     const QRect box = lumo::markerLabelBox(QPointF(px, py), labelSize, style, scale, chartData.size());
     lumo::drawTextAt(canvas, box.x(), box.y(), label, box);
+    m_markerLayout.extents[std::size_t(k)] = markerExtentAt(k, px);
 }
 
 void TLVRender::drawLimit(QPainter &canvas, double s, double ystep)

@@ -13,9 +13,11 @@
 #include "render/TRenderSetting.h"
 #include "render/TraceDrawing.h"
 
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -106,6 +108,14 @@ public:
     std::array<QRect, 12> legends{};
     TLVRenderDataAr items{};
 
+    // The columns of the plot marker k (1 ... 15) covers with its line, glyph and label, as a rectangle of
+    // the plot's height in canvas pixels; empty when it is not drawn. drawnMarkerExtent: in the last draw;
+    // markerExtentNow: drawn now, with the last draw's layout, scale and label font, from the measurement's
+    // marker as it stands. A marker moved over an otherwise unchanged chart changes only these columns of
+    // the plot.
+    QRect drawnMarkerExtent(int k) const;
+    QRect markerExtentNow(int k) const;
+
     // Draws so far (of any size, onto any canvas).
     long long drawCount() const { return m_draws; }
     // Draws whose still part (background, title, panel, frame, grid, axis labels) was copied from the layer
@@ -129,6 +139,15 @@ private:
     lumo::PlotMapping comparisonMapping(int first, int available, double ystep) const;
     void drawMarkers(QPainter &canvas, int count, const lumo::SamplePlacement &placement, double ystep,
                      float scale);
+    // Where marker k is drawn: the sample it reads, its place among those drawn, its column in the plot.
+    struct MarkerPlace {
+        int index = 0;
+        int valp = 0;
+        double px = 0;
+    };
+    std::optional<MarkerPlace> placeMarker(int k, int count, const lumo::SamplePlacement &placement) const;
+    // The canvas columns marker k covers at column px of the plot (see drawnMarkerExtent).
+    QRect markerExtentAt(int k, double px) const;
     // Marker k reading sample index (valp counted from the first drawn) at column px of the plot.
     void drawMarker(QPainter &canvas, int k, int index, int valp, double px, double ystep, float scale);
     void drawLimit(QPainter &canvas, double s, double ystep);
@@ -141,6 +160,17 @@ private:
     long long m_draws = 0;
     // The canvas of the last draw when its still part went through the layer (compared, never used).
     const QPaintDevice *m_lastLayeredCanvas = nullptr;
+    // How the last draw placed and drew its markers: the samples drawn (count 0: no markers drawn), the
+    // glyph scale, style and label font, and what each marker covered.
+    struct MarkerLayout {
+        int first = 0;
+        int count = 0;
+        float scale = 1;
+        TRenderOptionMarkerType style = romtDia;
+        std::optional<QFontMetrics> label;
+        std::array<QRect, 16> extents{};
+    };
+    MarkerLayout m_markerLayout;
 };
 
 namespace lumo {

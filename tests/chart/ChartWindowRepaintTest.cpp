@@ -173,6 +173,14 @@ TEST_F(ChartRepaint, EveryChangeOfTheChartDrawsItAgain)
 
 namespace {
 
+long long areaOf(const QRegion &region)
+{
+    long long a = 0;
+    for (const QRect &r : region)
+        a += (long long)r.width() * r.height();
+    return a;
+}
+
 // The regions the window was asked to paint.
 class PaintRegions : public QObject {
 public:
@@ -204,9 +212,13 @@ TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePi
         bool changeRepaintsAll;
         bool limit = false;          // drag the limit line instead of marker 1
         bool stillStaysKept = false; // every step after the first copies back only the plot and the table
+        int marker = 1;              // the marker dragged
     };
     const Case cases[] = {
         {"marker dragged", [](TfPelochildFrm &) {}, false, false, true},
+        {"delta marker dragged", [](TfPelochildFrm &) {}, false, false, true, 2},
+        {"triangle markers with lines",
+         [](TfPelochildFrm &w) { w.frenderOption->currentTheme().markerType = romtTriLine; }, true},
         {"second window painted", [this](TfPelochildFrm &) { openSecond(); }, false, false, true},
         {"limit moved", [](TfPelochildFrm &w) { w.lvFile->dataTrail.limit -= 4; }, true, false, true},
         {"reference level changed",
@@ -242,8 +254,9 @@ TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePi
         window->repaint();
         TfPelochildFrm &w = *window;
         const QRect plot = w.flvRender->chartData;
-        const QPoint start = c.limit ? QPoint(plot.center().x(), w.renderSetting.limitY)
-                                     : QPoint(w.lvFile->markers[1].x, lumo::topOf(plot) + plot.height() / 2);
+        const QPoint start =
+            c.limit ? QPoint(plot.center().x(), w.renderSetting.limitY)
+                    : QPoint(w.lvFile->markers[c.marker].x, lumo::topOf(plot) + plot.height() / 2);
         PaintRegions painted(&w);
         press(&w, start);
         const QPoint steps[] = {{35, 0}, {120, 0}, {-60, 0}, {plot.width(), 0}, {-plot.width(), 0}};
@@ -252,10 +265,10 @@ TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePi
             if (i == 2)
                 c.change(w);
             at += steps[i];
-            // The window's own plot and table before the step: what a marker step repaints.
-            const QRegion partial = w.renderSetting.markerTableDraw
-                                        ? QRegion(w.flvRender->chartData) + w.flvRender->markerTableFull
-                                        : QRegion(w.flvRender->chartData);
+            // The window's own plot and table before the step: a marker step repaints the table and, of the
+            // plot, only the columns the marker moved over.
+            const QRect table = w.renderSetting.markerTableDraw ? w.flvRender->markerTableFull : QRect();
+            const QRect plotNow = w.flvRender->chartData;
             painted.regions.clear();
             const long long partsBefore = w.flvRender->layerPartHits();
             move(&w, c.limit ? QPoint(start.x(), start.y() + 7 * (i + 1)) : at);
@@ -264,10 +277,14 @@ TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePi
             if (c.stillStaysKept && i > 0) {
                 EXPECT_EQ(w.flvRender->layerPartHits(), partsBefore + 1) << "step " << i;
             }
-            if (c.limit || (i == 2 && c.changeRepaintsAll))
-                EXPECT_TRUE((QRegion(w.rect()) - painted.regions[0]).isEmpty()) << "step " << i;
-            else
-                EXPECT_EQ(painted.regions[0], partial) << "step " << i;
+            const QRegion &region = painted.regions[0];
+            if (c.limit || (i == 2 && c.changeRepaintsAll)) {
+                EXPECT_TRUE((QRegion(w.rect()) - region).isEmpty()) << "step " << i;
+            } else {
+                EXPECT_TRUE((region - (QRegion(plotNow) + table)).isEmpty()) << "step " << i;
+                EXPECT_TRUE((QRegion(table) - region).isEmpty()) << "step " << i;
+                EXPECT_LT(areaOf(region & plotNow), plotNow.width() * plotNow.height() / 2) << "step " << i;
+            }
 
             // The screen against a draw of the same state by a renderer of its own (a draw by the window's
             // renderer would count as a change).
