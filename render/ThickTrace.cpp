@@ -1,13 +1,12 @@
 #include "render/ThickTrace.h"
 
-#include "render/PixelBlend.h"
-
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace lumo {
 
@@ -114,18 +113,27 @@ void ThickTrace::collect(std::span<const QPointF> points, int columns, double lo
 void ThickTrace::draw(QPainter &p, std::span<const QPointF> points, QSize plot, double width,
                       const QColor &color)
 {
+    const std::optional<ThinTrace::Target> target = ThinTrace::targetOf(p);
+    if (!target)
+        return;
+    m_coverage.clear();
+    addCoverage(*target, points, plot, width, m_coverage);
+    ThinTrace::blend(p, m_coverage, color);
+}
+
+void ThickTrace::addCoverage(const ThinTrace::Target &target, std::span<const QPointF> points, QSize plot,
+                             double width, TraceCoverage &out)
+{
     if (points.size() < 2 || plot.width() < 1 || plot.height() < 1)
         return;
-    auto *image = static_cast<QImage *>(p.device());
-    const QTransform t = p.deviceTransform();
-    const int dx = int(t.dx());
-    const int dy = int(t.dy());
-    QRect clip = image->rect().translated(-dx, -dy); // in plot coordinates
-    if (p.hasClipping())
-        clip &= p.clipBoundingRect().toAlignedRect();
-    clip &= QRect(-1, -1, plot.width() + 2, plot.height() + 2);
+    const int dx = target.offset.x();
+    const int dy = target.offset.y();
+    const QRect clip =
+        target.clip & QRect(-1, -1, plot.width() + 2, plot.height() + 2); // in plot coordinates
     if (clip.isEmpty())
         return;
+    // Blending may touch the clip's columns, those of the image only.
+    out.allowColumns(std::max(clip.left() + dx, 0), std::min(clip.right() + 1 + dx, target.image.width()));
 
     const double r = width / 2;
     const double margin = r + 2;
@@ -135,8 +143,10 @@ void ThickTrace::draw(QPainter &p, std::span<const QPointF> points, QSize plot, 
     // bin lies under that position itself.
     const int reach = int(std::ceil(r * binsPerPixel));
     const int span = binsPerPixel + 2 * reach;
-    std::vector<float> grow(std::size_t(samplesPerPixel * span));
-    std::vector<char> under(std::size_t(samplesPerPixel * span));
+    std::vector<float> &grow = m_grow;
+    std::vector<char> &under = m_under;
+    grow.resize(std::size_t(samplesPerPixel * span));
+    under.resize(std::size_t(samplesPerPixel * span));
     for (int s = 0; s < samplesPerPixel; ++s) {
         const double xs = (s + 0.5) / samplesPerPixel;
         for (int j = 0; j < span; ++j) {
@@ -147,9 +157,6 @@ void ThickTrace::draw(QPainter &p, std::span<const QPointF> points, QSize plot, 
         }
     }
 
-    const std::uint32_t src = color.rgba();
-    uchar *const bits = image->bits();
-    const qsizetype stride = image->bytesPerLine();
     const int bins = int(m_low.size());
     for (int c = clip.left(); c <= clip.right(); ++c) {
         // Per position: the thickened trace over it (all), and the part from the trace right under it (own).
@@ -190,6 +197,9 @@ void ThickTrace::draw(QPainter &p, std::span<const QPointF> points, QSize plot, 
             continue;
         const int y0 = std::max(clip.top(), int(std::floor(columnTop)));
         const int y1 = std::min(clip.bottom(), int(std::ceil(columnBottom)) - 1);
+        if (y0 > y1)
+            continue;
+        out.beginColumn(c + dx, y0 + dy);
         for (int y = y0; y <= y1; ++y) {
             float all = 0;
             float twice = 0;
@@ -198,11 +208,7 @@ void ThickTrace::draw(QPainter &p, std::span<const QPointF> points, QSize plot, 
                 twice += overlap(y, foldTop[s], foldBottom[s]) - overlap(y, ownTop[s], ownBottom[s]);
             }
             const float cover = std::min(1.0f, (all + (overlapGain - 1) * twice) / samplesPerPixel);
-            const auto a = std::uint32_t(std::lround(cover * 255.0f));
-            if (a == 0)
-                continue;
-            auto *pixel = reinterpret_cast<std::uint32_t *>(bits + (y + dy) * stride) + (c + dx);
-            *pixel = a >= 255 ? src : blendPixel(*pixel, src, a);
+            out.push(std::uint8_t(std::clamp(std::lround(cover * 255.0f), 0L, 255L)));
         }
     }
 }

@@ -5,6 +5,9 @@
 // from the trace's extent in narrow bins nearby, and its antialiased edge is the share of each pixel that
 // interval covers, averaged over a few positions across the column. This draws the same picture as stroking
 // the line with an antialiased round-joined pen of that width, at a small fraction of the cost.
+#include "render/ThinTrace.h"
+#include "render/TraceCoverage.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QSize>
@@ -28,6 +31,10 @@ public:
     // plot.width().
     void draw(QPainter &p, std::span<const QPointF> points, QSize plot, double width, const QColor &color);
 
+    // What draw would blend into target, appended to out: blending out over the image draws the same pixels.
+    void addCoverage(const ThinTrace::Target &target, std::span<const QPointF> points, QSize plot,
+                     double width, TraceCoverage &out);
+
 private:
     void collect(std::span<const QPointF> points, int columns, double lo, double hi);
     void include(int bin, double y);
@@ -39,6 +46,9 @@ private:
     std::vector<float> m_high;                // per bin: highest y
     std::vector<float> m_travel;              // per bin: the length of the trace's way up and down in it
     std::vector<char> m_folded;               // per bin: the trace runs back over itself there
+    std::vector<float> m_grow;                // per position across a column and nearby bin: its reach
+    std::vector<char> m_under;                // per position and nearby bin: the bin lies under it
+    TraceCoverage m_coverage;                 // of the trace being drawn
 };
 
 } // namespace lumo

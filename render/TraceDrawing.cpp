@@ -88,33 +88,34 @@ void TraceDrawing::draw(QPainter &p, std::span<const QPointF> points, QSize plot
     if (points.size() < 2 || style < 1 || style > 3)
         return;
     const bool dense = worthReducing(points.size(), plot.width());
-    if (style == 3 && dense && ThickTrace::canDraw(p)) {
-        // A dense trace covers each pixel column as a vertical span: thicken the spans directly.
-        m_thick.draw(p, points, plot, 2.0, color);
-        return;
-    }
-    if (style == 1 && dense) {
+    if ((style == 1 || style == 3) && dense) {
         if (const std::optional<ThinTrace::Target> target = ThinTrace::targetOf(p)) {
-            drawThin(p, points, plot, *target, color);
+            drawKept(p, points, plot, style, *target, color);
             return;
         }
     }
     strokeReduced(p, points, plot, style, color, m_reduced, m_clipped);
 }
 
-void TraceDrawing::drawThin(QPainter &p, std::span<const QPointF> points, QSize plot,
+void TraceDrawing::drawKept(QPainter &p, std::span<const QPointF> points, QSize plot, int style,
                             const ThinTrace::Target &target, const QColor &color)
 {
     // The same points bit for bit: QPointF's own comparison is fuzzy.
-    const bool same = m_keptTarget == target && m_keptPlot == plot && m_keptPoints.size() == points.size() &&
+    const bool same = m_keptStyle == style && m_keptTarget == target && m_keptPlot == plot &&
+                      m_keptPoints.size() == points.size() &&
                       std::memcmp(m_keptPoints.data(), points.data(), points.size_bytes()) == 0;
     if (same) {
         ++m_keptDraws;
     } else {
         m_keptTarget.reset();
         m_kept.clear();
-        reduceToPixelColumns(points, 2, m_reduced);
-        m_thin.addCoverage(target, m_reduced, plot, m_kept);
+        if (style == 3) {
+            // A dense trace covers each pixel column as a vertical span: the spans are thickened directly.
+            m_thick.addCoverage(target, points, plot, 2.0, m_kept);
+        } else {
+            reduceToPixelColumns(points, 2, m_reduced);
+            m_thin.addCoverage(target, m_reduced, plot, m_kept);
+        }
         // Points in the caller's buffer of this drawing are kept by taking the buffer, not copied; the
         // caller fills the one handed back before each draw.
         if (points.data() == m_points.data() && points.size() == m_points.size())
@@ -122,6 +123,7 @@ void TraceDrawing::drawThin(QPainter &p, std::span<const QPointF> points, QSize 
         else
             m_keptPoints.assign(points.begin(), points.end());
         m_keptPlot = plot;
+        m_keptStyle = style;
         m_keptTarget = target;
     }
     ThinTrace::blend(p, m_kept, color);

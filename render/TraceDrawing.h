@@ -18,8 +18,8 @@ namespace lumo {
 // Draws the chart trace, keeping its working buffers from one paint to the next.
 //
 // Into an image, a dense trace is written straight into the pixels: style 3 by ThickTrace, style 1 by
-// ThinTrace, whose pixel coverage is kept and blended again while the points, the plot and the painter's
-// target stay the same (a window repaints the same trace under moving markers).
+// ThinTrace. Its pixel coverage is kept and blended again while the style, the points, the plot and the
+// painter's target stay the same (a window repaints the same trace under moving markers).
 class TraceDrawing {
 public:
     // Draws the trace through points (plot coordinates, x ascending) in style 1 (antialiased, pen 1), 2 (as
@@ -33,22 +33,23 @@ public:
     // defined (a draw may take it over): the caller fills all of it before each draw.
     std::vector<QPointF> &points() { return m_points; }
 
-    // Draws that blended the kept coverage of a style-1 trace (for tests and benchmarks).
+    // Draws that blended the kept coverage of a style-1 or style-3 trace (for tests and benchmarks).
     long long keptDraws() const { return m_keptDraws; }
 
 private:
-    void drawThin(QPainter &p, std::span<const QPointF> points, QSize plot, const ThinTrace::Target &target,
-                  const QColor &color);
+    void drawKept(QPainter &p, std::span<const QPointF> points, QSize plot, int style,
+                  const ThinTrace::Target &target, const QColor &color);
 
     std::vector<QPointF> m_points;
     std::vector<QPointF> m_reduced;
     std::vector<QPointF> m_clipped;
     ThickTrace m_thick;
     ThinTrace m_thin;
-    // The style-1 trace's coverage and what it was worked out from.
+    // The dense trace's coverage and what it was worked out from.
     TraceCoverage m_kept;
     std::vector<QPointF> m_keptPoints;
     QSize m_keptPlot;
+    int m_keptStyle = 0;
     std::optional<ThinTrace::Target> m_keptTarget; // empty: nothing kept
     long long m_keptDraws = 0;
 };

@@ -1,6 +1,7 @@
 // The thin trace written straight into the image looks like the reduced trace stroked by the painter (as
 // printers and vector files get it).
 #include "render/ThinTrace.h"
+#include "render/ThickTrace.h"
 #include "render/TraceDrawing.h"
 #include "render/TraceReduce.h"
 
@@ -110,8 +111,9 @@ TEST(ThinTrace, LooksLikeTheStrokedTrace)
     }
 }
 
-// Blending the recorded coverage touches only the clip's columns (those a pixel of the trace may be written
-// to), also where the trace runs up to the clip's or the image's right edge.
+// Blending the recorded coverage of the thin and the thick trace touches only the clip's columns (those a
+// pixel of the trace may be written to), also where the trace runs up to the clip's or the image's right
+// edge.
 TEST(ThinTrace, BlendingTouchesOnlyTheClipsColumns)
 {
     const QSize image(120, 80);
@@ -135,11 +137,15 @@ TEST(ThinTrace, BlendingTouchesOnlyTheClipsColumns)
         const std::vector<QPointF> pts = trace(3000, c.clip.width(), [&](int) { return 30 + noise(rng); });
         std::vector<QPointF> reduced;
         reduceToPixelColumns(pts, 2, reduced);
-        TraceCoverage coverage;
-        ThinTrace().addCoverage(target, reduced, c.clip.size(), coverage);
-        const std::vector<QRect> runs = coverage.touched();
-        EXPECT_FALSE(runs.empty());
-        for (const QRect &run : runs)
-            EXPECT_TRUE(allowed.contains(run)) << run.x() << "+" << run.width() << " in row " << run.y();
+        TraceCoverage thin;
+        ThinTrace().addCoverage(target, reduced, c.clip.size(), thin);
+        TraceCoverage thick;
+        ThickTrace().addCoverage(target, pts, c.clip.size(), 2.0, thick);
+        for (TraceCoverage *coverage : {&thin, &thick}) {
+            const std::vector<QRect> runs = coverage->touched();
+            EXPECT_FALSE(runs.empty());
+            for (const QRect &run : runs)
+                EXPECT_TRUE(allowed.contains(run)) << run.x() << "+" << run.width() << " in row " << run.y();
+        }
     }
 }

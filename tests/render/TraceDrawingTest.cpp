@@ -1,5 +1,5 @@
-// The chart trace of style 1 drawn from the coverage kept from the draw before: the pixels of a draw worked
-// out anew, and every input the coverage depends on renews it.
+// The dense chart trace of style 1 (thin) and 3 (thick) drawn from the coverage kept from the draw before:
+// the pixels of a draw worked out anew, and every input the coverage depends on renews it.
 #include "render/TraceDrawing.h"
 
 #include <QImage>
@@ -62,17 +62,21 @@ QImage drawn(TraceDrawing &drawing, const Inputs &in)
 
 TEST(TraceDrawingKept, ADrawFromTheKeptCoverageHasThePixelsOfADrawWorkedOutAnew)
 {
-    const Inputs in = noisyTrace();
-    TraceDrawing fresh;
-    const QImage once = drawn(fresh, in);
-    EXPECT_EQ(fresh.keptDraws(), 0);
+    for (const int style : {1, 3}) {
+        SCOPED_TRACE(style);
+        Inputs in = noisyTrace();
+        in.style = style;
+        TraceDrawing fresh;
+        const QImage once = drawn(fresh, in);
+        EXPECT_EQ(fresh.keptDraws(), 0);
 
-    TraceDrawing warm;
-    drawn(warm, in);
-    drawn(warm, in);
-    const QImage third = drawn(warm, in);
-    EXPECT_EQ(warm.keptDraws(), 2) << "the second and third draws blend the kept coverage";
-    EXPECT_TRUE(third == once);
+        TraceDrawing warm;
+        drawn(warm, in);
+        drawn(warm, in);
+        const QImage third = drawn(warm, in);
+        EXPECT_EQ(warm.keptDraws(), 2) << "the second and third draws blend the kept coverage";
+        EXPECT_TRUE(third == once);
+    }
 }
 
 TEST(TraceDrawingKept, EveryInputTheCoverageDependsOnRenewsIt)
@@ -98,26 +102,30 @@ TEST(TraceDrawingKept, EveryInputTheCoverageDependsOnRenewsIt)
         {"plot origin", [](Inputs &in) { in.origin = QPoint(33, 27); }, true, true},
         {"clip", [](Inputs &in) { in.clip = QRect(20, 10, 200, 150); }, true, true},
         {"colour", [](Inputs &in) { in.color = QColor(0, 255, 255); }, false, true},
+        {"style (thin and thick)", [](Inputs &in) { in.style = 4 - in.style; }, true, true},
     };
-    for (const Change &change : changes) {
-        SCOPED_TRACE(change.name);
-        Inputs in = noisyTrace();
-        TraceDrawing warm;
-        drawn(warm, in);
-        const QImage before = drawn(warm, in);
-        ASSERT_EQ(warm.keptDraws(), 1);
+    for (const int style : {1, 3})
+        for (const Change &change : changes) {
+            SCOPED_TRACE(change.name);
+            SCOPED_TRACE(style);
+            Inputs in = noisyTrace();
+            in.style = style;
+            TraceDrawing warm;
+            drawn(warm, in);
+            const QImage before = drawn(warm, in);
+            ASSERT_EQ(warm.keptDraws(), 1);
 
-        change.apply(in);
-        const QImage after = drawn(warm, in);
-        TraceDrawing fresh;
-        const QImage expected = drawn(fresh, in);
+            change.apply(in);
+            const QImage after = drawn(warm, in);
+            TraceDrawing fresh;
+            const QImage expected = drawn(fresh, in);
 
-        EXPECT_EQ(warm.keptDraws(), change.renews ? 1 : 2);
-        if (change.visible) {
-            EXPECT_FALSE(after.size() == before.size() && after == before) << "the change is visible";
+            EXPECT_EQ(warm.keptDraws(), change.renews ? 1 : 2);
+            if (change.visible) {
+                EXPECT_FALSE(after.size() == before.size() && after == before) << "the change is visible";
+            }
+            EXPECT_TRUE(after == expected);
         }
-        EXPECT_TRUE(after == expected);
-    }
 }
 
 // The chart fills the drawing's own buffer before each draw, as it does from one paint to the next.
