@@ -95,8 +95,8 @@ void TfPelochildFrm::mouseMoveEvent(QMouseEvent *event)
 void TfPelochildFrm::dragTo(QPoint pos)
 {
     // A marker moved over the picture that is shown changes only the columns of the plot it moves over and
-    // the marker table: only they are painted again (from a complete new picture). Anything else changed
-    // meanwhile repaints it all.
+    // the header and rows of the marker table: only they are painted again (from a complete new picture).
+    // Anything else changed meanwhile repaints it all.
     const bool onlyMarkerMoves = mode == vmMarker && fsel == lvriNone && keptPictureDiffersOnlyInMarkers();
     clearSelection();
     const auto &plot = flvRender->chartData;
@@ -142,7 +142,7 @@ void TfPelochildFrm::dragTo(QPoint pos)
         }
     }
     if (renderSetting.markerTableDraw)
-        changed += flvRender->markerTableFull;
+        changed += flvRender->markerTableChanging();
     update(changed);
 }
 

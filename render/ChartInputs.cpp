@@ -12,20 +12,26 @@ namespace lumo {
 
 namespace {
 
-// A digest of every value's bits, in four lanes so that it runs at memory speed.
+// A digest of every value's bits, in sixteen independent lanes so that the multiplications overlap and it
+// runs near memory speed.
 std::uint64_t digest(std::span<const double> values)
 {
     constexpr std::uint64_t prime = 0x100000001b3ULL;
-    std::array<std::uint64_t, 4> lane{0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x9e3779b97f4a7c15ULL,
-                                      0x7f4a7c159e3779b9ULL};
+    constexpr std::size_t lanes = 16;
+    std::array<std::uint64_t, lanes> lane{};
+    for (std::size_t k = 0; k < lanes; ++k)
+        lane[k] = 0xcbf29ce484222325ULL + 0x9e3779b97f4a7c15ULL * k;
     std::size_t i = 0;
-    for (; i + 4 <= values.size(); i += 4) {
-        for (std::size_t k = 0; k < 4; ++k)
+    for (; i + lanes <= values.size(); i += lanes) {
+        for (std::size_t k = 0; k < lanes; ++k)
             lane[k] = (lane[k] ^ std::bit_cast<std::uint64_t>(values[i + k])) * prime;
     }
     for (; i < values.size(); ++i)
         lane[0] = (lane[0] ^ std::bit_cast<std::uint64_t>(values[i])) * prime;
-    return lane[0] ^ std::rotl(lane[1], 16) ^ std::rotl(lane[2], 32) ^ std::rotl(lane[3], 48);
+    std::uint64_t d = values.size();
+    for (std::size_t k = 0; k < lanes; ++k)
+        d = (d ^ std::rotl(lane[k], int(4 * k))) * prime;
+    return d;
 }
 
 } // namespace

@@ -57,6 +57,23 @@ double finitePixel(float y)
     return std::clamp(double(y), -1e30, 1e30);
 }
 
+// The row below the marker table's header and the rows of inUse markers, unscrolled, at whichever font size
+// from nominal down the table's fit may pick (rows of markerTable's table drawn from canvas's font).
+int tableRowsBottom(const QPainter &canvas, const QRect &markerTable, int inUse)
+{
+    const int nominal = canvas.font().pointSize();
+    int bottom = markerTable.y();
+    for (int points = lumo::markerTableMinPoints(nominal); points <= nominal; ++points) {
+        QFont f = canvas.font();
+        f.setPointSize(points);
+        const int rh = QFontMetrics(f, canvas.device()).height();
+        const int p = roundEven(1.5 * rh);
+        const int areaTop = markerTable.y() + 4 + p + 3 + 2;
+        bottom = std::max(bottom, areaTop + std::max(inUse - 1, 0) * (p + 3) + rh + 3);
+    }
+    return bottom;
+}
+
 int roundPixel(double v)
 {
     return roundEven(clampPixel(v));
@@ -125,6 +142,7 @@ void TLVRender::draw(QPainter &canvas, int w, int h, TLVFile &lv, float scale, C
     ++m_draws;
     m_markerLayout.count = 0;
     m_markerLayout.extents = {};
+    m_tableChanging = QRect();
     const bool holdsLastDraw = content == Canvas::HoldsLastDraw && m_lastLayeredCanvas == canvas.device();
     m_lastLayeredCanvas = nullptr;
     for (TLVRenderData &item : items) {
@@ -830,6 +848,9 @@ void TLVRender::drawMarkerTable(QPainter &canvas, double s)
         if (slot(lv, k).use)
             rows.push_back(lumo::markerRow(lv, k));
     }
+    const int rowsBottom = tableRowsBottom(canvas, markerTable, int(rows.size())) + 1;
+    m_tableChanging = rectLTRB(markerTableFull.x(), markerTableFull.y(), rectRight(markerTableFull),
+                               std::min(rowsBottom, rectBottom(markerTableFull)));
     const lumo::MarkerTableFit fit = lumo::fitMarkerTable(
         lumo::rectShrunk(markerTable, 4), frequencyMode, canvas.font().pointSize(),
         [&](int points) { return lumo::measureTableTexts(canvas, points, rows, headers); });

@@ -116,6 +116,12 @@ public:
     QRect drawnMarkerExtent(int k) const;
     QRect markerExtentNow(int k) const;
 
+    // The part of the marker table band (top part, full width) in which the last draw's table can differ
+    // from a draw of the same rows, layout and font whose markers only moved or read other values: the
+    // header and the rows at any font size the table may pick; below it lies only their unchanged fill.
+    // Empty when the last draw drew no table.
+    QRect markerTableChanging() const { return m_tableChanging; }
+
     // Draws so far (of any size, onto any canvas).
     long long drawCount() const { return m_draws; }
     // Draws whose still part (background, title, panel, frame, grid, axis labels) was copied from the layer
@@ -171,6 +177,7 @@ private:
         std::array<QRect, 16> extents{};
     };
     MarkerLayout m_markerLayout;
+    QRect m_tableChanging;
 };
 
 namespace lumo {

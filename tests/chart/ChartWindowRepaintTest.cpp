@@ -265,8 +265,8 @@ TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePi
             if (i == 2)
                 c.change(w);
             at += steps[i];
-            // The window's own plot and table before the step: a marker step repaints the table and, of the
-            // plot, only the columns the marker moved over.
+            // The window's own plot and table before the step: a marker step repaints the table's readings
+            // and, of the plot, only the columns the marker moved over.
             const QRect table = w.renderSetting.markerTableDraw ? w.flvRender->markerTableFull : QRect();
             const QRect plotNow = w.flvRender->chartData;
             painted.regions.clear();
@@ -282,7 +282,12 @@ TEST_F(ChartRepaint, AMarkerDragPaintsThePlotAndTableAndTheScreenShowsTheWholePi
                 EXPECT_TRUE((QRegion(w.rect()) - region).isEmpty()) << "step " << i;
             } else {
                 EXPECT_TRUE((region - (QRegion(plotNow) + table)).isEmpty()) << "step " << i;
-                EXPECT_TRUE((QRegion(table) - region).isEmpty()) << "step " << i;
+                for (int k = 1; k <= 15; ++k) { // every reading in the table is painted
+                    const QRect row = w.flvRender->items[std::size_t(lvriMarker1 + k - 1)].rect & table;
+                    if (w.lvFile->markers[k].use) {
+                        EXPECT_TRUE((QRegion(row) - region).isEmpty()) << "step " << i << " M" << k;
+                    }
+                }
                 EXPECT_LT(areaOf(region & plotNow), plotNow.width() * plotNow.height() / 2) << "step " << i;
             }
 
