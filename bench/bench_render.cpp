@@ -4,6 +4,7 @@
 //     styles, at 1920x1080 and 3840x2160. Its floor fills the image and strokes all samples as one
 //     antialiased pen-1 polyline with plain QPainter, clipped to the chart's plot and laid out as the chart
 //     lays out the trace. Every style has this one floor, so style 3 against style 1 is the ratio of ratios.
+//     BM_Draw draws the same view again (a repaint); BM_DrawCold changes the scale before every draw.
 //   - BM_ExportImage: "lumo-cli image" of one 65,535-sample file at 1920x1080 (one file: one thread) against
 //     loading the file, drawing the chart into a kept image and writing it with libpng at filter none and
 //     zlib level 1, on the same thread.
@@ -80,7 +81,9 @@ std::vector<QPointF> tracePoints(const TLVFile &lv, const TRenderSetting &st, QS
     return points;
 }
 
-void BM_Draw(benchmark::State &state)
+// A chart draw against the floor; cold: the scale changes before every draw (from one step per division to
+// another and back), so nothing kept from the draw before fits.
+void draw(benchmark::State &state, bool cold)
 {
     TRenderOption ro;
     ro.init();
@@ -101,6 +104,10 @@ void BM_Draw(benchmark::State &state)
     lumo::bench::runPaired(
         state,
         [&] {
+            if (cold) {
+                double &perDiv = st.scale[lvrtRL].perDiv;
+                perDiv = perDiv == 6 ? 5 : 6;
+            }
             lumo::drawChart(image, render, lv);
             benchmark::DoNotOptimize(image.constBits());
         },
@@ -209,7 +216,18 @@ void BM_ExportImage(benchmark::State &state)
 
 } // namespace
 
+void BM_Draw(benchmark::State &state)
+{
+    draw(state, false);
+}
+
+void BM_DrawCold(benchmark::State &state)
+{
+    draw(state, true);
+}
+
 BENCHMARK(BM_Draw)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DrawCold)->ArgsProduct({{1, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_ExportImage)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 int main(int argc, char **argv)
@@ -221,13 +239,15 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios("Ratios to the floor");
     // The thick style against the thin one: both drawn against the same pen-1 floor.
-    for (const char *size : {"0", "1"}) {
-        const auto *thin = reporter.find(std::string("BM_Draw/1/") + size + "/manual_time");
-        const auto *thick = reporter.find(std::string("BM_Draw/3/") + size + "/manual_time");
-        if (thin && thick && thin->ratio > 0)
-            std::printf("  style 3 to style 1 at %s: %.2f\n", size[0] == '0' ? "1920x1080" : "3840x2160",
-                        thick->ratio / thin->ratio);
-    }
+    for (const std::string name : {"BM_Draw", "BM_DrawCold"})
+        for (const char *size : {"0", "1"}) {
+            const auto *thin = reporter.find(name + "/1/" + size + "/manual_time");
+            const auto *thick = reporter.find(name + "/3/" + size + "/manual_time");
+            if (thin && thick && thin->ratio > 0)
+                std::printf(
+                    "  style 3 to style 1 at %s%s: %.2f\n", size[0] == '0' ? "1920x1080" : "3840x2160",
+                    name == "BM_DrawCold" ? " after a change of scale" : "", thick->ratio / thin->ratio);
+        }
     benchmark::Shutdown();
     return 0;
 }
