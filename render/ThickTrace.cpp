@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace lumo {
 
@@ -108,17 +107,6 @@ void ThickTrace::collect(std::span<const QPointF> points, int columns, double lo
         }
         m_folded[std::size_t(j)] = low <= high && way > foldFactor * (high - low) + 0.01f;
     }
-}
-
-void ThickTrace::draw(QPainter &p, std::span<const QPointF> points, QSize plot, double width,
-                      const QColor &color)
-{
-    const std::optional<ThinTrace::Target> target = ThinTrace::targetOf(p);
-    if (!target)
-        return;
-    m_coverage.clear();
-    addCoverage(*target, points, plot, width, m_coverage);
-    ThinTrace::blend(p, m_coverage, color);
 }
 
 void ThickTrace::addCoverage(const ThinTrace::Target &target, std::span<const QPointF> points, QSize plot,

@@ -8,7 +8,6 @@
 #include "render/ThinTrace.h"
 #include "render/TraceCoverage.h"
 
-#include <QColor>
 #include <QPointF>
 #include <QSize>
 
@@ -26,12 +25,9 @@ public:
     // clip, full opacity and plain source-over: the case drawn here. Others (printers, vector files) stroke.
     static bool canDraw(const QPainter &p);
 
-    // Draws the trace through points (plot coordinates, x ascending, finite) as a line of the given width,
-    // clipped to the painter's clip (canDraw must hold). plot is the plot's size: the trace lies in x 0 ..
-    // plot.width().
-    void draw(QPainter &p, std::span<const QPointF> points, QSize plot, double width, const QColor &color);
-
-    // What draw would blend into target, appended to out: blending out over the image draws the same pixels.
+    // The coverage of the trace through points (plot coordinates, x ascending, finite) drawn as a line of the
+    // given width into target, within its clip, appended to out; blending out over the image draws the
+    // trace. plot is the plot's size: the trace lies in x 0 .. plot.width().
     void addCoverage(const ThinTrace::Target &target, std::span<const QPointF> points, QSize plot,
                      double width, TraceCoverage &out);
 
@@ -48,7 +44,6 @@ private:
     std::vector<char> m_folded;               // per bin: the trace runs back over itself there
     std::vector<float> m_grow;                // per position across a column and nearby bin: its reach
     std::vector<char> m_under;                // per position and nearby bin: the bin lies under it
-    TraceCoverage m_coverage;                 // of the trace being drawn
 };
 
 } // namespace lumo
