@@ -18,15 +18,15 @@ inline double powerOfReturnLoss(float sampleDb)
     return std::pow(10.0, static_cast<double>(sampleDb) / 20.0);
 }
 
-// The power as a single e, then (1 + e) / ((1 - e) + 1e-10) in extended precision. A power that does not fit
-// a single (or a sample that is not a number) is an overflow or invalid operation, absorbed as 0.
+// The power as a single e, then (1 + e) / ((1 - e) + 1e-10) in extended precision. A reflection of 1 or more
+// (a power that does not fit a single included) has no finite VSWR; a sample that is not a number gives 0.
 inline double vswrOfPower(double power)
 {
-    if (!(power <= FLT_MAX))
+    if (std::isnan(power))
         return 0;
-    const float e = static_cast<float>(power);
-    if (std::isinf(e))
-        return 0;
+    const float e = power <= FLT_MAX ? static_cast<float>(power) : std::numeric_limits<float>::infinity();
+    if (!(e < 1))
+        return std::numeric_limits<double>::infinity();
     const Ext vswr = (1 + static_cast<Ext>(e)) / ((1 - static_cast<Ext>(e)) + 1e-10L);
     return static_cast<double>(vswr);
 }
@@ -113,6 +113,16 @@ void buildInTwoPasses(std::span<const float> samples, TLVFileData &same, TLVFile
 }
 
 } // namespace
+
+double vswrFromReflection(double reflection)
+{
+    const double g = std::fabs(reflection);
+    if (std::isnan(g))
+        return g;
+    if (!(g < 1))
+        return std::numeric_limits<double>::infinity();
+    return (1 + g) / (1 - g);
+}
 
 double vswrFromReturnLoss(float sampleDb)
 {

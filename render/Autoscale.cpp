@@ -2,7 +2,30 @@
 
 #include "measurement/TLVFile.h"
 
+#include <cmath>
+#include <utility>
+
 namespace lumo {
+namespace {
+
+// The trace's range; when it reaches an infinite value (the VSWR of a total reflection), the range of its
+// finite values, so that the scale fits what can be drawn and the infinite points clip at the edge.
+std::pair<double, double> drawableRange(const TLVFileData &trace)
+{
+    if (!std::isinf(trace.min) && !std::isinf(trace.max))
+        return {trace.min, trace.max};
+    std::pair<double, double> range{0, 0};
+    bool any = false;
+    for (const double v : trace.values) {
+        if (!std::isfinite(v))
+            continue;
+        range = any ? std::pair{std::min(range.first, v), std::max(range.second, v)} : std::pair{v, v};
+        any = true;
+    }
+    return range;
+}
+
+} // namespace
 
 AutoscaleResult autoscale(double min, double max, double margin)
 {
@@ -18,10 +41,12 @@ AutoscaleResult autoscale(double min, double max, double margin)
 
 void autoscaleSetting(TRenderSetting &st, const TLVFile &lv, double margin)
 {
-    const AutoscaleResult rl = autoscale(lv.dtf_rl.min, lv.dtf_rl.max, margin);
+    const auto [rlMin, rlMax] = drawableRange(lv.dtf_rl);
+    const AutoscaleResult rl = autoscale(rlMin, rlMax, margin);
     st.scale[lvrtRL].refLevel = rl.refLevel;
     st.scale[lvrtRL].perDiv = rl.perDiv;
-    const AutoscaleResult vswr = autoscale(lv.vswr.min, lv.vswr.max, margin);
+    const auto [vswrMin, vswrMax] = drawableRange(lv.vswr);
+    const AutoscaleResult vswr = autoscale(vswrMin, vswrMax, margin);
     st.scale[lvrtVSWR].refLevel = vswr.refLevel;
     st.scale[lvrtVSWR].perDiv = vswr.perDiv;
 }

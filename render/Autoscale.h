@@ -18,7 +18,7 @@ struct AutoscaleResult {
 AutoscaleResult autoscale(double min, double max, double margin);
 
 // Applies autoscale to both traces of lv (return loss first, then VSWR) in st; startDistance and the limit
-// are left alone.
+// are left alone. A trace reaching an infinite value is scaled to its finite values.
 void autoscaleSetting(TRenderSetting &st, const TLVFile &lv, double margin);
 
 } // namespace lumo

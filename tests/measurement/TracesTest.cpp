@@ -1,6 +1,7 @@
 // The VSWR and return-loss traces derived from the samples, their ranges, and floating-point faults.
 #include "measurement/Traces.h"
 #include "FileBuilder.h"
+#include "measurement/MeasurementCsv.h"
 #include "measurement/TLVFile.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,14 @@ TEST(Traces, DistanceSweepGivesVswrFromSinglePrecisionPower)
     const Case cases[] = {
         {-20, 1.2222222, 1e-7}, // e rounds to 0.100000001
         {-3, 5.848, 5e-4},
-        {0, 2e10, 1},
-        {6, -3.0095, 5e-4},
         {-inf, 1 / (1 + 1e-10), 1e-15}, // e underflows to 0: no fault
-        {inf, 0, 0},                    // overflow absorbed
-        {1e30f, 0, 0},
-        {800, 0, 0},  // 10^40 does not fit a single
-        {qnan, 0, 0}, // invalid operation absorbed
+        {0, inf, 0},                    // total reflection
+        {6, inf, 0}, // |Γ| of 2 (uncalibrated data): never a finite, let alone negative, VSWR
+        {0.0001f, inf, 0},
+        {inf, inf, 0},
+        {1e30f, inf, 0},
+        {800, inf, 0}, // 10^40 does not fit a single
+        {qnan, 0, 0},  // not a number: no VSWR
     };
     std::vector<float> samples;
     for (const Case &c : cases)
@@ -53,7 +55,11 @@ TEST(Traces, DistanceSweepGivesVswrFromSinglePrecisionPower)
     const TLVFile file = loadedSweep(0, samples);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].db);
-        EXPECT_NEAR(file.vswr.values[i], cases[i].vswr, cases[i].tolerance);
+        if (std::isinf(cases[i].vswr)) {
+            EXPECT_EQ(file.vswr.values[i], cases[i].vswr);
+        } else {
+            EXPECT_NEAR(file.vswr.values[i], cases[i].vswr, cases[i].tolerance);
+        }
         // The return-loss trace of a distance sweep is the stored samples.
         if (std::isnan(cases[i].db)) {
             EXPECT_TRUE(std::isnan(file.dtf_rl.values[i]));
@@ -64,6 +70,33 @@ TEST(Traces, DistanceSweepGivesVswrFromSinglePrecisionPower)
     // The exact figure for -20 dB: e = 0.100000001 as a single, quotient in extended precision.
     const long double e = 0.1f;
     EXPECT_EQ(file.vswr.values[0], static_cast<double>((1 + e) / ((1 - e) + 1e-10L)));
+}
+
+TEST(Traces, VswrOfAReflectionIsInfiniteFromTotalReflectionOn)
+{
+    struct Case {
+        double reflection;
+        double vswr;
+    };
+    const Case cases[] = {
+        {0, 1}, {0.2, 1.5}, {-0.2, 1.5}, {0.5, 3}, {0.999, 1999}, {1, inf}, {-1, inf}, {1.2, inf}, {inf, inf},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reflection);
+        if (std::isinf(c.vswr)) {
+            EXPECT_EQ(lumo::vswrFromReflection(c.reflection), c.vswr);
+        } else {
+            EXPECT_NEAR(lumo::vswrFromReflection(c.reflection), c.vswr, 1e-9 * c.vswr);
+        }
+    }
+    EXPECT_TRUE(std::isnan(lumo::vswrFromReflection(qnan)));
+}
+
+TEST(Traces, CsvOfTheVswrTraceSaysInfForTotalReflection)
+{
+    // An open (0 dB) and data beyond it (+6 dB), once written as 2e10 and as a negative VSWR.
+    const TLVFile file = loadedSweep(0, {-20, 0, 6});
+    EXPECT_EQ(lumo::measurementCsvText(file, true, '.'), "1.222222\r\n     INF\r\n     INF\r\n");
 }
 
 TEST(Traces, FrequencySweepGivesReturnLoss)
@@ -148,12 +181,15 @@ TEST(Traces, OneSampleGivesEqualMinAndMax)
 namespace {
 
 // The file format's arithmetic, written out sample by sample: e = 10^(s/20) as a single and the VSWR quotient
-// in extended precision; the return loss from (v + 1) / (v - 1) as a single over single-precision steps.
+// in extended precision, infinite from e = 1 on; the return loss from (v + 1) / (v - 1) as a single over
+// single-precision steps.
 double documentedVswr(float db)
 {
     const double power = std::pow(10.0, static_cast<double>(db) / 20.0);
-    if (!(power <= FLT_MAX))
+    if (std::isnan(power))
         return 0;
+    if (!(power <= FLT_MAX) || !(static_cast<float>(power) < 1))
+        return std::numeric_limits<double>::infinity();
     const long double e = static_cast<float>(power);
     return static_cast<double>((1 + e) / ((1 - e) + 1e-10L));
 }
