@@ -7,6 +7,7 @@
 #include "chart/MarkerCaption.h"
 
 #include "controls/TSideToolbar.h"
+#include "measurement/LimitVerdict.h"
 
 #include <QSignalBlocker>
 
@@ -138,6 +139,12 @@ void TfPelochildFrm::btnChartTypeClick(TSideToolbarItem *Sender)
         else if (Sender->Tag() == 1)
             renderSetting.drawType = lvrtRL;
     }
+    // The file records the view shown, as a switch on the ribbon does: saved, it opens in this trace again,
+    // and lumo-cli judges the trace the viewer judges.
+    if (lvFile && (renderSetting.drawType == lvrtVSWR || renderSetting.drawType == lvrtRL))
+        lvFile->header.modeType =
+            lumo::modeTypeShowing(*lvFile, renderSetting.drawType == lvrtRL ? lumo::JudgedTrace::ReturnLoss
+                                                                            : lumo::JudgedTrace::Vswr);
     update();
 }
 

@@ -1,6 +1,7 @@
 // lumo-cli check FILE... [--limit X] [--threshold DB]: the limit verdict and fault table of each file as one
-// JSON object per line. Exit status: 0 when every file passes or has no limit, 3 when any fails, 1 when any
-// cannot be read, 2 on a usage error.
+// JSON object per line. Exit status: 0 when every file passes or has no limit, 3 when any fails, 4 when a
+// limit cannot be a value of a file's judged trace (no verdict), 1 when any cannot be read, 2 on a usage
+// error.
 #include "cli/CheckJson.h"
 #include "cli/CommandSupport.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int statusFailed = 3;
 constexpr int statusUsage = 2;
+constexpr int statusNotAValue = 4;
 
 std::optional<double> finiteNumber(const QString &text)
 {
@@ -28,13 +30,38 @@ int runCheck(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
-        "lumo::cli", "Judges measurement files against their limit line and lists their faults, one JSON "
-                     "object per file and line. Exit status: 0 when every file passes or has no limit, 3 "
-                     "when any fails, 1 when any cannot be read, 2 on a usage error."));
+        "lumo::cli",
+        "Judges measurement files against their limit line and lists their faults, one JSON object per file "
+        "and line.\n\n"
+        "Each file is judged in the trace it opens in (the view it was saved in), against its stored limit "
+        "or --limit. A return-loss limit is a magnitude: 20 and -20 both mean \"return loss at least 20 "
+        "dB\", "
+        "that is reflections at or below -20 dB, on distance and frequency sweeps and Touchstone files "
+        "alike. "
+        "A VSWR limit must be 1 or more; a smaller one gives no verdict (\"limit -20 is not a VSWR value\"). "
+        "A reflection coefficient of magnitude 1 or more (an open, a short, or uncalibrated data) has an "
+        "infinite VSWR, which fails every VSWR limit.\n\n"
+        "The JSON names the judged trace (\"trace\": \"rl\" or \"vswr\"), its \"quantity\" (\"return "
+        "loss\" or \"VSWR\") and \"unit\" (\"dB\" or \"ratio\"), the \"limit\" as judged and, without a "
+        "verdict, the \"reason\". Return-loss values (worst point, excursions, faults' \"returnLoss\") are "
+        "positive numbers in dB (20 dB is a reflection of -20 dB); the margin is how far the worst point "
+        "stays inside the limit, "
+        "negative beyond it. Infinite numbers are written as the strings \"inf\" and \"-inf\".\n\n"
+        "Faults are the peaks of reflection at or above -|DB|. On a frequency sweep a peak is listed only "
+        "when "
+        "it stands at least 3 dB of reflection above its surroundings (its prominence: above the higher of "
+        "the "
+        "lowest points on each side between it and a higher peak or the end of the sweep), so the ripple of "
+        "a "
+        "clean match is not listed.\n\n"
+        "Exit status: 0 when every file passes or has no limit, 3 when any fails, 4 when a limit cannot be a "
+        "value of a file's judged trace, 1 when any cannot be read, 2 on a usage error."));
     const QCommandLineOption limit(
         QStringLiteral("limit"),
-        QCoreApplication::translate("lumo::cli", "Judge against X instead of the file's stored limit, in "
-                                                 "the unit of the trace the file opens in."),
+        QCoreApplication::translate("lumo::cli",
+                                    "Judge against X instead of the file's stored limit, in the unit of the "
+                                    "trace the file opens in: return loss in dB (either sign) or VSWR (1 or "
+                                    "more)."),
         QStringLiteral("X"));
     const QCommandLineOption threshold = faultThresholdOption();
     parser.addOptions({limit, threshold});
@@ -63,6 +90,7 @@ int runCheck(const QStringList &arguments, CommandIo &io)
 
     bool unreadable = false;
     bool failed = false;
+    bool notAValue = false;
     // One measurement takes file after file: its storage is reused, not freed and faulted in again per file.
     TLVFile file;
     for (const QString &path : files) {
@@ -72,10 +100,11 @@ int runCheck(const QStringList &arguments, CommandIo &io)
         }
         const LimitVerdict verdict = judge(file, limitValue);
         failed = failed || verdict.verdict == Verdict::Fail;
+        notAValue = notAValue || verdict.reason == NoVerdictReason::NotAValue;
         const std::string line = checkJson(path.toStdString(), verdict, faultTable(file, thresholdDb)) + '\n';
         io.out.write(line.data(), qint64(line.size()));
     }
-    return unreadable ? 1 : failed ? statusFailed : 0;
+    return unreadable ? 1 : failed ? statusFailed : notAValue ? statusNotAValue : 0;
 }
 
 } // namespace lumo::cli

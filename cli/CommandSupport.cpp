@@ -79,11 +79,13 @@ void addSweepFilesArgument(QCommandLineParser &parser)
 
 QCommandLineOption faultThresholdOption()
 {
-    return QCommandLineOption(
-        QStringLiteral("threshold"),
-        QCoreApplication::translate("lumo::cli",
-                                    "List reflection peaks at or above DB as faults (default -30)."),
-        QStringLiteral("DB"));
+    return QCommandLineOption(QStringLiteral("threshold"),
+                              QCoreApplication::translate(
+                                  "lumo::cli",
+                                  "List reflection peaks at or above -|DB| dB as faults, that is return loss "
+                                  "|DB| dB or less: 30 and -30 are the same (default 30). On a frequency "
+                                  "sweep only peaks standing 3 dB above their surroundings are listed."),
+                              QStringLiteral("DB"));
 }
 
 std::string toLocalPath(const QString &path)

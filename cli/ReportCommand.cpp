@@ -39,8 +39,14 @@ int runReport(const QStringList &arguments, CommandIo &io)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
-        "lumo::cli", "Writes the close-out report of measurement files as one PDF: a cover with the verdict "
-                     "of every file, then a page per file with its chart, markers and faults."));
+        "lumo::cli",
+        "Writes the close-out report of measurement files as one PDF: a cover with the verdict of every "
+        "file, "
+        "then a page per file with its chart, markers and faults.\n\n"
+        "Each file is judged as \"lumo-cli check\" judges it: in the trace it opens in, against its stored "
+        "limit. A return-loss limit is a magnitude (20 and -20 both mean \"return loss at least 20 dB\"); a "
+        "VSWR limit below 1 gives no verdict. Each page says which trace and limit its verdict used; "
+        "return-loss figures are positive numbers in dB."));
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QCoreApplication::translate("lumo::cli", "Write the report to REPORT.pdf."),

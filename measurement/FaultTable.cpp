@@ -2,10 +2,12 @@
 
 #include "measurement/LimitVerdict.h"
 #include "measurement/TLVFile.h"
+#include "measurement/Traces.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace lumo {
 namespace {
@@ -17,7 +19,7 @@ struct Plateau {
 
 bool lower(double neighbour, double value)
 {
-    return !std::isfinite(neighbour) || neighbour < value;
+    return std::isnan(neighbour) || neighbour < value;
 }
 
 std::vector<Plateau> localMaxima(std::span<const double> v, double floor)
@@ -26,7 +28,7 @@ std::vector<Plateau> localMaxima(std::span<const double> v, double floor)
     const std::size_t n = v.size();
     std::size_t i = 0;
     while (i < n) {
-        if (!std::isfinite(v[i])) {
+        if (std::isnan(v[i])) {
             ++i;
             continue;
         }
@@ -42,7 +44,42 @@ std::vector<Plateau> localMaxima(std::span<const double> v, double floor)
     return out;
 }
 
+// The lowest value from the peak's neighbour on in direction step until a value above the peak; nothing when
+// there is no value that is a number on that side.
+std::optional<double> lowestBefore(std::span<const double> v, std::size_t peak, std::ptrdiff_t step)
+{
+    std::optional<double> lowest;
+    for (std::ptrdiff_t i = std::ptrdiff_t(peak) + step; i >= 0 && i < std::ptrdiff_t(v.size()); i += step) {
+        const double x = v[std::size_t(i)];
+        if (std::isnan(x))
+            continue;
+        if (x > v[peak])
+            break;
+        lowest = lowest ? std::min(*lowest, x) : x;
+    }
+    return lowest;
+}
+
+// 20 log10 |Γ| of a VSWR; minus infinity for a perfect match (or a value below 1, which no VSWR has).
+double reflectionDbOfVswr(double vswr)
+{
+    const double g = reflectionFromVswr(vswr);
+    return g > 0 ? 20 * std::log10(g) : std::isnan(g) ? g : -std::numeric_limits<double>::infinity();
+}
+
 } // namespace
+
+double peakProminence(std::span<const double> values, std::size_t index)
+{
+    if (index >= values.size() || std::isnan(values[index]))
+        return std::numeric_limits<double>::quiet_NaN();
+    const std::optional<double> left = lowestBefore(values, index, -1);
+    const std::optional<double> right = lowestBefore(values, index, 1);
+    if (!left && !right)
+        return 0;
+    const double base = left && right ? std::max(*left, *right) : left ? *left : *right;
+    return values[index] - base;
+}
 
 std::vector<std::size_t> peaksAtOrAbove(std::span<const double> values, double floor)
 {
@@ -68,6 +105,8 @@ double reflectionFromReturnLoss(double returnLossDb)
 
 double reflectionFromVswr(double vswr)
 {
+    if (std::isinf(vswr) && vswr > 0)
+        return 1;
     return (vswr - 1) / (vswr + 1);
 }
 
@@ -84,18 +123,26 @@ std::vector<Fault> faultTable(const TLVFile &file, double thresholdDb)
     const bool frequency = file.dataHeader.dtfType == 1;
     const std::span<const double> judged =
         std::span<const double>(frequency ? file.vswr.values : file.dtf_rl.values).first(n);
-    const double g = reflectionFromReturnLoss(thresholdDb);
-    const double floor =
-        frequency ? (g < 1 ? (1 + g) / (1 - g) : std::numeric_limits<double>::infinity()) : thresholdDb;
+    const double floorDb = -std::fabs(thresholdDb);
+    const double floor = frequency ? vswrFromReflection(reflectionFromReturnLoss(floorDb)) : floorDb;
+
+    std::vector<std::size_t> peaks = peaksAtOrAbove(judged, floor);
+    if (frequency && !peaks.empty()) {
+        std::vector<double> reflectionDb(n);
+        std::transform(judged.begin(), judged.end(), reflectionDb.begin(), reflectionDbOfVswr);
+        std::erase_if(peaks,
+                      [&](std::size_t i) { return !(peakProminence(reflectionDb, i) >= faultProminenceDb); });
+    }
 
     std::vector<Fault> faults;
-    for (const std::size_t i : peaksAtOrAbove(judged, floor)) {
+    for (const std::size_t i : peaks) {
         Fault f;
         f.index = i;
         f.x = samplePosition(file, i);
-        f.returnLoss = file.dtf_rl.values[i];
+        f.returnLoss = returnLossOf(file, file.dtf_rl.values[i]);
         f.vswr = file.vswr.values[i];
-        f.reflection = frequency ? reflectionFromVswr(f.vswr) : reflectionFromReturnLoss(f.returnLoss);
+        f.reflection =
+            frequency ? reflectionFromVswr(f.vswr) : reflectionFromReturnLoss(file.dtf_rl.values[i]);
         f.mismatchLoss = mismatchLoss(f.reflection);
         faults.push_back(f);
     }

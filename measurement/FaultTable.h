@@ -1,6 +1,7 @@
 #pragma once
 // The fault table of a sweep: the local peaks of its reflection at or above a threshold, with the usual
-// reflection figures of each.
+// reflection figures of each. The threshold is a magnitude in dB: 30 and -30 both list reflections at or
+// above -30 dB (return loss 30 dB or less), whichever sign the file's return-loss trace is stored in.
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -10,11 +11,14 @@ class TLVFile;
 namespace lumo {
 
 inline constexpr double defaultFaultThresholdDb = -30;
+// A peak of a frequency sweep is listed only when it stands out by this much (dB of reflection) from the
+// trace around it.
+inline constexpr double faultProminenceDb = 3;
 
 struct Fault {
     std::size_t index = 0;   // sample number
     double x = 0;            // metres or MHz
-    double returnLoss = 0;   // dB, as the return-loss trace shows it
+    double returnLoss = 0;   // dB, -20 log10 |Γ|: positive, larger is the better match
     double vswr = 0;         // as the VSWR trace shows it
     double reflection = 0;   // |Γ|
     double mismatchLoss = 0; // dB, -10 log10(1 - |Γ|²); not a number when |Γ| >= 1
@@ -26,15 +30,23 @@ struct Fault {
 // and count as lower than their neighbours.
 std::vector<std::size_t> peaksAtOrAbove(std::span<const double> values, double floor);
 
+// Prominence of the peak at index, as in topography: how far it stands above the higher of the lowest values
+// on each side between it and a higher value (or the end of the values; a side with no values does not
+// count). Values that are not numbers are passed over. Not a number when index is out of range or its value
+// is not a number.
+double peakProminence(std::span<const double> values, std::size_t index);
+
 // |Γ| of a return loss in dB (0 dB total reflection, negative better): 10^(rl/20).
 double reflectionFromReturnLoss(double returnLossDb);
-// |Γ| of a VSWR: (v - 1) / (v + 1).
+// |Γ| of a VSWR: (v - 1) / (v + 1); 1 for an infinite VSWR.
 double reflectionFromVswr(double vswr);
 // -10 log10(1 - |Γ|²); not a number when |Γ| >= 1.
 double mismatchLoss(double reflection);
 
-// Distance sweeps: the peaks of the return-loss trace at or above thresholdDb. Frequency sweeps: the peaks of
-// the VSWR trace whose reflection is at or above that of thresholdDb. Listed in sample order.
+// Distance sweeps: the peaks of the reflection (20 log10 |Γ|) at or above -|thresholdDb|. Frequency sweeps:
+// the peaks of the VSWR trace whose reflection is at or above -|thresholdDb| and whose prominence in dB of
+// reflection is at least faultProminenceDb, so that the ripple of a clean match is not listed. Listed in
+// sample order.
 std::vector<Fault> faultTable(const TLVFile &file, double thresholdDb = defaultFaultThresholdDb);
 
 } // namespace lumo

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace lumo {
@@ -28,7 +29,7 @@ ValueJudgement judgeValues(std::span<const double> values, double limit, bool la
 {
     ValueJudgement result;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (std::isfinite(values[i]) &&
+        if (!std::isnan(values[i]) &&
             (!result.worst || worse(values[i], values[*result.worst], largerIsWorse)))
             result.worst = i;
     }
@@ -59,9 +60,25 @@ JudgedTrace openingTrace(const TLVFile &file)
     return mode == 0 || mode == 2 ? JudgedTrace::ReturnLoss : JudgedTrace::Vswr;
 }
 
-bool largerIsWorse(const TLVFile &file, JudgedTrace trace)
+std::int16_t modeTypeShowing(const TLVFile &file, JudgedTrace trace)
 {
-    return trace == JudgedTrace::Vswr || file.dataHeader.dtfType != 1 || file.source.has_value();
+    const int base = file.dataHeader.dtfType == 1 ? 2 : 0;
+    return std::int16_t(base + (trace == JudgedTrace::Vswr ? 1 : 0));
+}
+
+bool returnLossIsPositive(const TLVFile &file)
+{
+    return file.dataHeader.dtfType == 1 && !file.source.has_value();
+}
+
+double returnLossOf(const TLVFile &file, double traceValue)
+{
+    return returnLossIsPositive(file) ? traceValue : -traceValue;
+}
+
+bool limitFitsTrace(JudgedTrace trace, double limit)
+{
+    return std::isfinite(limit) && (trace == JudgedTrace::ReturnLoss || limit >= 1);
 }
 
 double samplePosition(const TLVFile &file, std::size_t index)
@@ -79,20 +96,38 @@ double samplePosition(const TLVFile &file, std::size_t index)
 
 LimitVerdict judge(const TLVFile &file, JudgedTrace trace, double limit)
 {
-    const std::span<const double> values = traceValues(file, trace);
-    const bool largerWorse = largerIsWorse(file, trace);
-    const ValueJudgement j = judgeValues(values, limit, largerWorse);
+    std::span<const double> values = traceValues(file, trace);
+    // Return loss is judged as a positive number whatever the trace's sign, so a smaller value is worse.
+    std::vector<double> returnLoss;
+    if (trace == JudgedTrace::ReturnLoss) {
+        returnLoss.reserve(values.size());
+        for (const double v : values)
+            returnLoss.push_back(returnLossOf(file, v));
+        values = returnLoss;
+    }
+    const bool largerWorse = trace == JudgedTrace::Vswr;
+    const double judgedLimit = trace == JudgedTrace::ReturnLoss ? std::fabs(limit) : limit;
+    const bool fits = limitFitsTrace(trace, limit);
+    const ValueJudgement j =
+        judgeValues(values, fits ? judgedLimit : std::numeric_limits<double>::quiet_NaN(), largerWorse);
     auto point = [&](std::size_t i) { return TracePoint{i, samplePosition(file, i), values[i]}; };
 
     LimitVerdict result;
     result.trace = trace;
-    result.limit = limit;
+    result.limit = judgedLimit;
     result.verdict = j.verdict;
     result.margin = std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(limit))
+        result.reason = NoVerdictReason::NoLimit;
+    else if (!fits)
+        result.reason = NoVerdictReason::NotAValue;
+    else if (j.verdict == Verdict::None)
+        result.reason = NoVerdictReason::TooFewSamples;
     if (j.worst) {
         result.worst = point(*j.worst);
-        if (std::isfinite(limit))
-            result.margin = largerWorse ? limit - result.worst->value : result.worst->value - limit;
+        if (fits)
+            result.margin =
+                largerWorse ? judgedLimit - result.worst->value : result.worst->value - judgedLimit;
     }
     for (const SampleRun &run : j.excursions)
         result.excursions.push_back({point(run.first), point(run.last), point(run.worst)});
@@ -102,6 +137,38 @@ LimitVerdict judge(const TLVFile &file, JudgedTrace trace, double limit)
 LimitVerdict judge(const TLVFile &file, std::optional<double> limit)
 {
     return judge(file, openingTrace(file), limit.value_or(double(file.dataTrail.limit)));
+}
+
+const char *quantityName(JudgedTrace trace)
+{
+    return trace == JudgedTrace::ReturnLoss ? "return loss" : "VSWR";
+}
+
+const char *quantityUnit(JudgedTrace trace)
+{
+    return trace == JudgedTrace::ReturnLoss ? "dB" : "ratio";
+}
+
+std::string limitText(double limit)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", limit);
+    return text;
+}
+
+std::string noVerdictText(const LimitVerdict &verdict)
+{
+    switch (verdict.reason) {
+    case NoVerdictReason::None:
+        break;
+    case NoVerdictReason::NoLimit:
+        return "no limit to judge against";
+    case NoVerdictReason::NotAValue:
+        return "limit " + limitText(verdict.limit) + " is not a " + quantityName(verdict.trace) + " value";
+    case NoVerdictReason::TooFewSamples:
+        return "fewer than two samples to judge";
+    }
+    return {};
 }
 
 } // namespace lumo

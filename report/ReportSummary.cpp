@@ -2,6 +2,7 @@
 
 #include "platform/LocaleFormat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
@@ -36,9 +37,33 @@ ReportSummary summarize(const QString &name, const ReportSheet &sheet, double th
 
 QString valueText(JudgedTrace trace, double value)
 {
-    if (!std::isfinite(value))
+    if (std::isnan(value))
         return QStringLiteral("-");
     return trace == JudgedTrace::ReturnLoss ? formatFloat("%.2f dB", value) : formatFloat("%.3f", value);
+}
+
+QString judgedRuleText(const LimitVerdict &verdict)
+{
+    const QString limit = valueText(verdict.trace, verdict.limit);
+    return verdict.trace == JudgedTrace::ReturnLoss
+               ? QCoreApplication::translate("ReportSummary", "return loss at least %1").arg(limit)
+               : QCoreApplication::translate("ReportSummary", "VSWR at most %1").arg(limit);
+}
+
+QString noVerdictReasonText(const LimitVerdict &verdict)
+{
+    switch (verdict.reason) {
+    case NoVerdictReason::None:
+        break;
+    case NoVerdictReason::NoLimit:
+        return QCoreApplication::translate("ReportSummary", "no limit to judge against");
+    case NoVerdictReason::NotAValue:
+        return QCoreApplication::translate("ReportSummary", "limit %1 is not a VSWR value")
+            .arg(QString::fromStdString(limitText(verdict.limit)));
+    case NoVerdictReason::TooFewSamples:
+        return QCoreApplication::translate("ReportSummary", "fewer than two samples to judge");
+    }
+    return {};
 }
 
 QString verdictText(Verdict verdict)

@@ -27,8 +27,13 @@ JudgedTrace judgedTraceOf(const TRenderSetting &view);
 
 ReportSummary summarize(const QString &name, const ReportSheet &sheet, double thresholdDb);
 
-// Texts of the summary's numbers in the unit of the judged trace: "-12.00 dB", "1.600"; "-" for none.
+// Texts of the summary's numbers in the unit of the judged quantity: "12.00 dB" (return loss), "1.600"
+// (VSWR), "inf" and "-inf" for infinite ones; "-" for none.
 QString valueText(JudgedTrace trace, double value);
+// What the verdict judged: "return loss at least 20.00 dB" or "VSWR at most 1.500".
+QString judgedRuleText(const LimitVerdict &verdict);
+// Why there is no verdict: "limit -20 is not a VSWR value"; empty with a verdict.
+QString noVerdictReasonText(const LimitVerdict &verdict);
 // "PASS", "FAIL" or "NONE".
 QString verdictText(Verdict verdict);
 // Position of a sample: "25.00 m" or "1450.000 MHz".

@@ -32,6 +32,26 @@ const QColor quietColor(0x6a, 0x70, 0x78);
 const QColor passColor(0x1b, 0x7f, 0x3b);
 const QColor failColor(0xc6, 0x28, 0x28);
 
+// The judged quantity's name, for a verdict that has no limit to state.
+QString quantityText(JudgedTrace trace)
+{
+    return trace == JudgedTrace::ReturnLoss ? QCoreApplication::translate("ReportWriter", "return loss")
+                                            : QCoreApplication::translate("ReportWriter", "VSWR");
+}
+
+// The summary table's limit: "RL 20.00 dB" or "VSWR 1.500", with the limit as given when it is not one of the
+// trace.
+QString limitCellText(const LimitVerdict &v)
+{
+    if (v.reason == NoVerdictReason::NoLimit)
+        return QStringLiteral("-");
+    const QString value = v.reason == NoVerdictReason::NotAValue ? QString::fromStdString(limitText(v.limit))
+                                                                 : valueText(v.trace, v.limit);
+    return v.trace == JudgedTrace::ReturnLoss
+               ? QCoreApplication::translate("ReportWriter", "RL %1").arg(value)
+               : QCoreApplication::translate("ReportWriter", "VSWR %1").arg(value);
+}
+
 QColor verdictColor(Verdict v)
 {
     return v == Verdict::Pass ? passColor : v == Verdict::Fail ? failColor : quietColor;
@@ -160,7 +180,8 @@ void ReportPages::drawCover(const std::vector<Judged> &judged, const std::vector
              9);
     y = text(
         y + 2,
-        QCoreApplication::translate("ReportWriter", "Files: %1 (%2 passed, %3 failed, %4 without a limit%5)")
+        QCoreApplication::translate("ReportWriter",
+                                    "Files: %1 (%2 passed, %3 failed, %4 without a verdict%5)")
             .arg(judged.size())
             .arg(passed)
             .arg(failed)
@@ -200,7 +221,7 @@ void ReportPages::drawCover(const std::vector<Judged> &judged, const std::vector
                            {s.serial},
                            {s.sweep},
                            {valueText(t, s.verdict.worst ? s.verdict.worst->value : NAN)},
-                           {valueText(t, s.verdict.limit)},
+                           {limitCellText(s.verdict)},
                            {valueText(t, s.verdict.margin)},
                            {verdictText(s.verdict.verdict), verdictColor(s.verdict.verdict), true}});
     }
@@ -229,7 +250,9 @@ int ReportPages::drawVerdict(int y, const ReportSummary &s, bool frequency)
 {
     const LimitVerdict &v = s.verdict;
     const JudgedTrace t = v.trace;
-    QString line = QCoreApplication::translate("ReportWriter", "Limit %1").arg(valueText(t, v.limit));
+    QString line = v.reason == NoVerdictReason::NotAValue || v.reason == NoVerdictReason::NoLimit
+                       ? QCoreApplication::translate("ReportWriter", "Judged: %1").arg(quantityText(t))
+                       : QCoreApplication::translate("ReportWriter", "Judged: %1").arg(judgedRuleText(v));
     if (v.worst)
         line += QCoreApplication::translate("ReportWriter", "   Worst %1 at %2")
                     .arg(valueText(t, v.worst->value), positionText(frequency, v.worst->x));
@@ -237,9 +260,10 @@ int ReportPages::drawVerdict(int y, const ReportSummary &s, bool frequency)
     y = text(y + 6, line, 9);
     QString beyond;
     if (v.excursions.empty()) {
-        beyond = v.verdict == Verdict::None
-                     ? QCoreApplication::translate("ReportWriter", "No limit to judge against.")
-                     : QCoreApplication::translate("ReportWriter", "No sample beyond the limit.");
+        beyond =
+            v.verdict == Verdict::None
+                ? QCoreApplication::translate("ReportWriter", "No verdict: %1.").arg(noVerdictReasonText(v))
+                : QCoreApplication::translate("ReportWriter", "No sample beyond the limit.");
     } else {
         QStringList ranges;
         for (std::size_t i = 0; i < v.excursions.size() && i < 4; ++i) {
@@ -288,9 +312,14 @@ int ReportPages::drawMarkers(int y, const TLVFile *file, int count)
 bool ReportPages::drawFaults(int y, const ReportSummary &s, bool frequency)
 {
     const QRect c = m_frame.content;
+    const double threshold = std::fabs(m_options.thresholdDb);
     const QString title =
-        QCoreApplication::translate("ReportWriter", "Faults (reflection peaks at or above %1)")
-            .arg(formatFloat("%.1f dB", m_options.thresholdDb));
+        frequency ? QCoreApplication::translate("ReportWriter",
+                                                "Faults (reflection peaks at or above %1 that stand %2 above "
+                                                "their surroundings)")
+                        .arg(formatFloat("%.1f dB", -threshold), formatFloat("%.0f dB", faultProminenceDb))
+                  : QCoreApplication::translate("ReportWriter", "Faults (reflection peaks at or above %1)")
+                        .arg(formatFloat("%.1f dB", -threshold));
     if (y + headingHeight + 2 * reportRowHeight > c.bottom() + 1) {
         if (!newPage())
             return false;

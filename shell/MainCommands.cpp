@@ -10,6 +10,7 @@
 #include "controls/TrRibbon.h"
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonPage.h"
+#include "measurement/LimitVerdict.h"
 #include "measurement/TLVFile.h"
 #include "measurement/TouchstoneReader.h"
 #include "platform/FileFilter.h"
@@ -389,13 +390,12 @@ void MainCommands::rcLimitClick(QObject *Sender)
     const MainRibbon &r = m_ribbon;
     TLVFile &lv = *chart->lvFile;
     TRenderSetting &rs = chart->renderSetting;
-    const int dtfType = lv.dataHeader.dtfType;
     if (r.rcVSWR->Checked()) {
         rs.drawType = lvrtVSWR;
-        lv.header.modeType = static_cast<std::int16_t>(2 * dtfType + 1);
+        lv.header.modeType = lumo::modeTypeShowing(lv, lumo::JudgedTrace::Vswr);
     } else if (r.rcRL->Checked()) {
         rs.drawType = lvrtRL;
-        lv.header.modeType = static_cast<std::int16_t>(2 * dtfType);
+        lv.header.modeType = lumo::modeTypeShowing(lv, lumo::JudgedTrace::ReturnLoss);
     }
     TRenderScale &scale = rs.scale[std::size_t(rs.drawType)];
     if (Sender == r.rcVSWR || Sender == r.rcRL) {

@@ -20,10 +20,12 @@ namespace lumo {
 QString verdictStatusText(const TLVFile &file, const TRenderSetting &view)
 {
     const LimitVerdict v = judge(file, judgedTraceOf(view), double(file.dataTrail.limit));
+    if (v.reason == NoVerdictReason::NotAValue)
+        return QCoreApplication::translate("VerdictStatus", "No verdict: %1").arg(noVerdictReasonText(v));
     if (v.verdict == Verdict::None)
         return {};
-    return QCoreApplication::translate("VerdictStatus", "%1, margin %2")
-        .arg(verdictText(v.verdict), valueText(v.trace, v.margin));
+    return QCoreApplication::translate("VerdictStatus", "%1, margin %2 (%3)")
+        .arg(verdictText(v.verdict), valueText(v.trace, v.margin), judgedRuleText(v));
 }
 
 VerdictStatus::VerdictStatus(QStatusBar *bar, QMdiArea *area)
@@ -81,8 +83,13 @@ void VerdictStatus::show(const QString &text)
         return;
     m_label->setText(text);
     QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, text.startsWith(QLatin1String("FAIL")) ? QColor(0xc6, 0x28, 0x28)
-                                                                                  : QColor(0x2e, 0x7d, 0x32));
+    // Red for a failure, amber for a limit that gives no verdict, green for a pass.
+    const QString noVerdict =
+        QCoreApplication::translate("VerdictStatus", "No verdict: %1").section(u'%', 0, 0);
+    const QColor colour = text.startsWith(verdictText(Verdict::Fail)) ? QColor(0xc6, 0x28, 0x28)
+                          : text.startsWith(noVerdict)                ? QColor(0xb2, 0x6a, 0x00)
+                                                                      : QColor(0x2e, 0x7d, 0x32);
+    palette.setColor(QPalette::WindowText, colour);
     m_label->setPalette(palette);
 }
 

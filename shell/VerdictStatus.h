@@ -1,8 +1,10 @@
 #pragma once
-// The active chart window's limit verdict in the main window's status bar: "PASS, margin 3.20 dB",
-// "FAIL, margin -1.50 dB", nothing when the window's trace has no verdict (no finite limit, too few samples)
-// or no chart window is active. The trace judged is the one the window shows. The text follows the active
-// window, and every repaint of that window: a change of its trace, limit or measurement repaints it.
+// The active chart window's limit verdict in the main window's status bar with what it judged: "PASS, margin
+// 3.20 dB (return loss at least 20.00 dB)", "FAIL, margin -0.250 (VSWR at most 1.500)"; "No verdict: limit
+// -20 is not a VSWR value" when the limit cannot be a value of the trace; nothing when the window's trace has
+// no verdict otherwise (no finite limit, too few samples) or no chart window is active. The trace judged is
+// the one the window shows. The text follows the active window, and every repaint of that window: a change of
+// its trace, limit or measurement repaints it.
 #include <QObject>
 #include <QPointer>
 #include <QString>

@@ -70,7 +70,7 @@ TEST(FaultTable, DistanceSweepListsReturnLossPeaksWithTheirFigures)
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_EQ(faults[0].index, 20u);
     EXPECT_DOUBLE_EQ(faults[0].x, 20);
-    EXPECT_DOUBLE_EQ(faults[0].returnLoss, -14);
+    EXPECT_DOUBLE_EQ(faults[0].returnLoss, 14); // return loss, positive
     const double g = std::pow(10.0, -14.0 / 20);
     EXPECT_NEAR(faults[0].reflection, g, 1e-12);
     EXPECT_NEAR(faults[0].vswr, (1 + g) / (1 - g), 1e-6);
@@ -79,6 +79,76 @@ TEST(FaultTable, DistanceSweepListsReturnLossPeaksWithTheirFigures)
 
     EXPECT_EQ(lumo::faultTable(file, -40).size(), 3u);
     EXPECT_TRUE(lumo::faultTable(file, -10).empty());
+}
+
+TEST(FaultTable, TheThresholdIsAMagnitudeOnEveryKindOfSweep)
+{
+    // Reflections of -14 dB and -25 dB on a distance sweep (stored 20 log10 |Γ|) and a frequency sweep
+    // (stored VSWR, return loss positive): 20 and -20 both list the -14 dB one only, 30 and -30 both.
+    std::vector<float> db(41, -45.0f);
+    db[10] = -14;
+    db[30] = -25;
+    std::vector<float> vswr;
+    for (const float d : db) {
+        const double g = std::pow(10.0, d / 20.0);
+        vswr.push_back(float((1 + g) / (1 - g)));
+    }
+    for (const TLVFile &file : {sweep(0, db), sweep(1, vswr)}) {
+        SCOPED_TRACE(file.dataHeader.dtfType);
+        for (const double threshold : {20.0, -20.0, 30.0, -30.0}) {
+            SCOPED_TRACE(threshold);
+            const std::vector<lumo::Fault> faults = lumo::faultTable(file, threshold);
+            ASSERT_EQ(faults.size(), std::fabs(threshold) == 20 ? 1u : 2u);
+            EXPECT_EQ(faults[0].index, 10u);
+            EXPECT_NEAR(faults[0].returnLoss, 14, 1e-4); // tolerance: the VSWR is stored as a single
+        }
+    }
+}
+
+TEST(FaultTable, ProminenceIsHowFarAPeakStandsAboveItsSurroundings)
+{
+    struct Case {
+        const char *name;
+        std::vector<double> values;
+        std::size_t peak;
+        double prominence;
+    };
+    const Case cases[] = {
+        {"lone peak", {-40, -20, -40}, 1, 20},
+        {"the higher base counts", {-40, -20, -30}, 1, 10},
+        {"a higher peak bounds the search", {-50, -10, -35, -20, -40}, 3, 15},
+        {"the highest peak reaches both ends", {-50, -10, -35, -20, -40}, 1, 30},
+        {"first sample", {-10, -30, -20}, 0, 20},
+        {"last sample", {-30, -40, -12}, 2, 28},
+        {"not a number is passed over", {-40, notANumber, -20, -30}, 2, 10},
+        {"lone value", {-5}, 0, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(lumo::peakProminence(c.values, c.peak), c.prominence) << c.name;
+    EXPECT_TRUE(std::isnan(lumo::peakProminence(std::vector<double>{-1, notANumber}, 1)));
+}
+
+TEST(FaultTable, FrequencySweepListsOnlyPeaksThatStandOut)
+{
+    // A clean antenna: VSWR about 1.10 (-26.4 dB) across the band with a ripple crest of 1.104 every fourth
+    // sample (0.7 dB above the trough), each crest above the -30 dB threshold (VSWR 1.065); and one real
+    // mismatch of VSWR 1.5 (-14 dB).
+    std::vector<float> vswr;
+    for (int i = 0; i < 201; ++i)
+        vswr.push_back(i % 4 == 1 ? 1.104f : 1.096f);
+    vswr[120] = 1.5f;
+    const TLVFile file = sweep(1, vswr);
+    const std::vector<lumo::Fault> faults = lumo::faultTable(file);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].index, 120u);
+    // The ripple alone lists nothing.
+    vswr[120] = 1.096f;
+    EXPECT_TRUE(lumo::faultTable(sweep(1, vswr)).empty());
+    // The same peaks on a distance sweep are listed as they are: each is a reflection at its own distance.
+    std::vector<float> db(41);
+    for (int i = 0; i < 41; ++i)
+        db[i] = i % 4 == 1 ? -26 : -27;
+    EXPECT_EQ(lumo::faultTable(sweep(0, db)).size(), 10u);
 }
 
 TEST(FaultTable, FrequencySweepListsVswrPeaksAtTheThresholdsReflection)
@@ -101,4 +171,22 @@ TEST(FaultTable, TotalReflectionHasNoMismatchLoss)
     EXPECT_TRUE(std::isnan(lumo::mismatchLoss(1)));
     EXPECT_TRUE(std::isnan(lumo::mismatchLoss(1.2)));
     EXPECT_DOUBLE_EQ(lumo::mismatchLoss(0), 0);
+}
+
+TEST(FaultTable, TotalReflectionIsAnInfiniteVswrOfReflectionOne)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(lumo::reflectionFromVswr(inf), 1);
+    // An open on a distance sweep, and beyond total reflection (uncalibrated data).
+    for (const float db : {0.0f, 1.6f}) {
+        SCOPED_TRACE(db);
+        const std::vector<lumo::Fault> faults = lumo::faultTable(sweep(0, {-40, -35, db, -35, -40}));
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].vswr, inf);
+        EXPECT_TRUE(std::isnan(faults[0].mismatchLoss));
+    }
+    // A frequency sweep's stored infinite VSWR.
+    const std::vector<lumo::Fault> faults = lumo::faultTable(sweep(1, {1.1f, 1.2f, float(inf), 1.2f, 1.1f}));
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].reflection, 1);
 }

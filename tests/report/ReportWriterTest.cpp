@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 QString pdfText(const QString &path)
@@ -28,7 +30,7 @@ int pdfPages(const QString &path)
 
 // A distance sweep over 100 m with the given samples; a marker at 50 m.
 lumo::ReportEntry sweepEntry(const QString &name, const std::string &title, std::vector<float> samples,
-                             float limit)
+                             float limit, std::optional<TLVRenderType> shown = std::nullopt)
 {
     TLVFile file;
     std::vector<std::uint8_t> bytes(442, 0);
@@ -47,7 +49,9 @@ lumo::ReportEntry sweepEntry(const QString &name, const std::string &title, std:
     file.saveToStream(out);
     TLVFile loaded;
     EXPECT_TRUE(loaded.loadFromStream(out));
-    return lumo::sheetReportEntry(name, loaded, lumo::openingView(loaded));
+    TRenderSetting view = lumo::openingView(loaded);
+    view.drawType = shown.value_or(view.drawType);
+    return lumo::sheetReportEntry(name, loaded, view);
 }
 
 lumo::ReportEntry failingEntry(const QString &name)
@@ -89,7 +93,7 @@ TEST(ReportWriter, CoverAndOnePagePerFileWithTitlesVerdictsAndPageNumbers)
     EXPECT_EQ(outcome.pages, 4);
     const QString &cover = pages[0];
     EXPECT_TRUE(cover.contains("Site 17 close-out"));
-    EXPECT_TRUE(cover.contains("Files: 4 (1 passed, 1 failed, 1 without a limit, 1 not read)"));
+    EXPECT_TRUE(cover.contains("Files: 4 (1 passed, 1 failed, 1 without a verdict, 1 not read)"));
     for (const char *title : {"Feeder Alpha", "Feeder Bravo", "Feeder Charlie"})
         EXPECT_TRUE(cover.contains(title)) << title;
     EXPECT_TRUE(cover.contains("broken.dat")) << cover.toStdString();
@@ -106,9 +110,31 @@ TEST(ReportWriter, CoverAndOnePagePerFileWithTitlesVerdictsAndPageNumbers)
         EXPECT_TRUE(page.contains(expected[i].verdict)) << i;
         EXPECT_TRUE(page.contains(QStringLiteral("Page %1 of 4").arg(i + 2))) << page.toStdString();
     }
-    EXPECT_TRUE(pages[1].contains("Worst -12.00 dB at 25.00 m"));
+    EXPECT_TRUE(pages[1].contains("Judged: return loss at least 15.00 dB")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains("Worst 12.00 dB at 25.00 m")); // return loss, positive
     EXPECT_TRUE(pages[1].contains("Margin -3.00 dB"));
     EXPECT_TRUE(pages[1].contains("M1")); // the marker table
+}
+
+TEST(ReportWriter, AViewWhoseLimitCannotBeOfItsTraceHasNoVerdictAndSaysWhy)
+{
+    // A distance sweep with a -15 dB limit reported in its VSWR view: -15 is no VSWR, so no FAIL.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    const std::vector<lumo::ReportEntry> entries{
+        sweepEntry("alpha.dat", "Feeder Alpha", {-40, -12, -35, -20, -45}, -15, lvrtVSWR),
+        sweepEntry("bravo.dat", "Feeder Bravo", {-40, -12, -35, -20, -45}, 1.5f, lvrtVSWR)};
+    const lumo::ReportOutcome outcome = lumo::writeReportFile(path, entries, whitePaper());
+    ASSERT_TRUE(outcome.ok) << outcome.error.toStdString();
+    const QStringList pages = pdfText(path).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains("Files: 2 (0 passed, 1 failed, 1 without a verdict)"))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains("NONE"));
+    EXPECT_FALSE(pages[1].contains("FAIL"));
+    EXPECT_TRUE(pages[1].contains("No verdict: limit -15 is not a VSWR value.")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[2].contains("Judged: VSWR at most 1.500")) << pages[2].toStdString();
+    EXPECT_TRUE(pages[2].contains("FAIL"));
 }
 
 TEST(ReportWriter, LongTablesContinueAndThePageCountStillHolds)

@@ -1,12 +1,16 @@
 // The active chart window's verdict in the status bar, and the "Report" command writing the report of every
 // open chart window in its current view, through the save dialog and a progress dialog that can cancel it.
 #include "chart/TfPelochildFrm.h"
+#include "controls/TSideToolbar.h"
 #include "controls/TrFloatSpinEdit.h"
 #include "controls/TrRibbon.h"
 #include "controls/TrRibbonControl.h"
 #include "controls/TrRibbonGroup.h"
 #include "controls/TrRibbonPage.h"
+#include "measurement/LimitVerdict.h"
 #include "measurement/TLVFile.h"
+#include "platform/LocaleFormat.h"
+#include "report/ReportSummary.h"
 #include "shell/ActionTable.h"
 #include "shell/MainCommands.h"
 #include "shell/ShellPaths.h"
@@ -30,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace lumo;
 
@@ -127,40 +132,70 @@ TEST_F(ReportFixture, StatusBarShowsTheVerdictOfTheActiveWindowsViewAndFollowsIt
     ASSERT_EQ(feeder->renderSetting.drawType, lvrtRL);
     const double worstRl = largest(feeder->lvFile->dtf_rl.values);
     setLimit(feeder, worstRl + 2.5);
-    EXPECT_EQ(status(), "PASS, margin 2.50 dB");
+    EXPECT_EQ(status(), QStringLiteral("PASS, margin 2.50 dB (return loss at least %1)")
+                            .arg(formatFloat("%.2f dB", -double(feeder->lvFile->dataTrail.limit))));
 
     TfPelochildFrm *antenna = open("antenna.dat", "samples/antenna-vswr.dat");
     ASSERT_NE(antenna, nullptr);
     ASSERT_EQ(antenna->renderSetting.drawType, lvrtVSWR);
     const double worstVswr = largest(antenna->lvFile->vswr.values);
     setLimit(antenna, worstVswr - 0.25);
-    EXPECT_EQ(status(), "FAIL, margin -0.250");
+    const QString antennaStatus = QStringLiteral("FAIL, margin -0.250 (VSWR at most %1)")
+                                      .arg(formatFloat("%.3f", double(antenna->lvFile->dataTrail.limit)));
+    EXPECT_EQ(status(), antennaStatus);
 
     activate(feeder);
-    EXPECT_EQ(status(), "PASS, margin 2.50 dB") << "the newly active window's verdict";
+    EXPECT_TRUE(status().startsWith("PASS, margin 2.50 dB (return loss at least "))
+        << "the newly active window's verdict";
 
     // The limit edited on the ribbon.
     const MainRibbon &r = commands->ribbon();
     r.seLimit->setValue(double(float(worstRl - 1.25)));
     settle();
-    EXPECT_EQ(status(), "FAIL, margin -1.25 dB");
+    EXPECT_TRUE(status().startsWith("FAIL, margin -1.25 dB (return loss at least "))
+        << status().toStdString();
 
-    // The window switched to its VSWR trace: that trace is judged against the same limit (a dB figure
-    // below every VSWR).
+    // The window switched to its VSWR trace: the limit stays the dB figure it was, which no VSWR can be, so
+    // there is no verdict, and the status says why.
     window->actions()->action(u"acHomeVSWR")->trigger();
     settle();
     ASSERT_EQ(feeder->renderSetting.drawType, lvrtVSWR);
-    EXPECT_TRUE(status().startsWith("FAIL, margin -")) << status().toStdString();
-    EXPECT_FALSE(status().endsWith(" dB")) << status().toStdString();
+    EXPECT_TRUE(status().startsWith("No verdict: limit -")) << status().toStdString();
+    EXPECT_TRUE(status().endsWith(" is not a VSWR value")) << status().toStdString();
 
     setLimit(feeder, std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(status(), QString()) << "no verdict without a limit";
 
     activate(antenna);
-    EXPECT_EQ(status(), "FAIL, margin -0.250");
+    EXPECT_EQ(status(), antennaStatus);
     window->mnuCloseAll2Click(4);
     settle();
     EXPECT_EQ(status(), QString()) << "every window closed";
+}
+
+TEST_F(ReportFixture, StatusBarAndCheckJudgeTheTraceTheChartsOwnToolbarShows)
+{
+    // The chart window's own VSWR/RL pair switches the trace as the ribbon does: the file records the view,
+    // so that lumo-cli check (which judges the trace a file opens in) judges what the status bar judges.
+    TfPelochildFrm *feeder = open("feeder.dat", "samples/feeder-dtf.dat");
+    ASSERT_NE(feeder, nullptr);
+    setLimit(feeder, -20);
+    for (const auto &[item, drawType] :
+         {std::pair{int(TfPelochildFrm::tiVswr), lvrtVSWR}, std::pair{int(TfPelochildFrm::tiRl), lvrtRL}}) {
+        feeder->toolbarItem(item)->setDown(true);
+        settle();
+        ASSERT_EQ(feeder->renderSetting.drawType, drawType);
+        const LimitVerdict shown = judge(*feeder->lvFile, judgedTraceOf(feeder->renderSetting), -20);
+        const LimitVerdict checked = judge(*feeder->lvFile);
+        EXPECT_EQ(checked.trace, shown.trace);
+        EXPECT_EQ(checked.verdict, shown.verdict);
+        EXPECT_EQ(checked.reason, shown.reason);
+    }
+    feeder->toolbarItem(TfPelochildFrm::tiVswr)->setDown(true);
+    settle();
+    EXPECT_EQ(feeder->lvFile->header.modeType, 1);
+    EXPECT_EQ(judge(*feeder->lvFile).reason, NoVerdictReason::NotAValue);
+    EXPECT_EQ(status(), "No verdict: limit -20 is not a VSWR value");
 }
 
 TEST_F(ReportFixture, ReportCommandIsOnTheFilePageAndNeedsAChartWindow)
