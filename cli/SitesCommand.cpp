@@ -14,7 +14,9 @@ int runSites(const QStringList &arguments, CommandIo &io)
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "lumo::cli", "Writes the GPS positions of measurement files as a map: GeoJSON (.geojson, .json) or "
-                     "KML (.kml), one point per file with its title, date, serial number and verdict."));
+                     "KML (.kml), one point per file with its title, date, serial number and verdict. The "
+                     "verdict and its worst value are those of \"lumo-cli check\": return loss as a positive "
+                     "number in dB, or VSWR."));
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QCoreApplication::translate("lumo::cli", "Write the map to OUT (.geojson, .json or .kml)."),

@@ -81,7 +81,7 @@ TEST(SitesCommand, GeoJsonPutsLongitudeFirstAndLeavesOutFilesWithoutAFix)
     EXPECT_EQ(p["file"].toString(), seoul);
     EXPECT_EQ(p["title"].toString(), "Mast seoul.dat");
     EXPECT_EQ(p["verdict"].toString(), "fail");
-    EXPECT_EQ(p["worst"].toDouble(), -12);
+    EXPECT_EQ(p["worst"].toDouble(), 12); // return loss, as check reports it
 }
 
 TEST(SitesCommand, KmlHasOnePlacemarkPerSiteWithLongitudeFirst)

@@ -1,3 +1,4 @@
+#include "measurement/TLVFile.h"
 #include "platform/IniFile.h"
 #include "render/Autoscale.h"
 #include "render/TRenderOption.h"
@@ -6,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -321,4 +325,23 @@ TEST(Autoscale, FitsTheRangeWithItsMargin)
         EXPECT_NEAR(r.refLevel, c.ref, 1e-12) << c.min << ".." << c.max;
         EXPECT_NEAR(r.perDiv, c.div, 1e-12) << c.min << ".." << c.max;
     }
+}
+
+TEST(Autoscale, AnInfiniteVswrScalesToTheFiniteValues)
+{
+    // An open on a distance sweep: its VSWR is infinite and clips at the top of a scale fitted to the rest.
+    TLVFile lv;
+    lv.vswr.values = {1.0, std::numeric_limits<double>::infinity(), 1.2};
+    lv.vswr.min = 1.0;
+    lv.vswr.max = std::numeric_limits<double>::infinity();
+    lv.dtf_rl.values = {-60, 0, -5};
+    lv.dtf_rl.min = -60;
+    lv.dtf_rl.max = 0;
+    TRenderSetting st;
+    st.init();
+    lumo::autoscaleSetting(st, lv, 0.1);
+    const lumo::AutoscaleResult fitted = lumo::autoscale(1.0, 1.2, 0.1);
+    EXPECT_EQ(st.scale[lvrtVSWR].refLevel, fitted.refLevel);
+    EXPECT_EQ(st.scale[lvrtVSWR].perDiv, fitted.perDiv);
+    EXPECT_TRUE(std::isfinite(st.scale[lvrtRL].refLevel));
 }
