@@ -156,6 +156,29 @@
     </message>
 </context>
 <context>
+    <name>ReportSummary</name>
+    <message>
+        <source>return loss at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VSWR at most %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no limit to judge against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limit %1 is not a VSWR value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fewer than two samples to judge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportWriter</name>
     <message>
         <source>Page %1 of %2</source>
@@ -163,10 +186,6 @@
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files: %1 (%2 passed, %3 failed, %4 without a limit%5)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -215,14 +234,6 @@
     </message>
     <message>
         <source>Files that could not be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Limit %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No limit to judge against.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -307,6 +318,34 @@
     </message>
     <message>
         <source>cannot finish the PDF document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>return loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VSWR %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files: %1 (%2 passed, %3 failed, %4 without a verdict%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No verdict: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faults (reflection peaks at or above %1 that stand %2 above their surroundings)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1045,7 +1084,11 @@
 <context>
     <name>VerdictStatus</name>
     <message>
-        <source>%1, margin %2</source>
+        <source>No verdict: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, margin %2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1548,18 +1591,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Judges measurement files against their limit line and lists their faults, one JSON object per file and line. Exit status: 0 when every file passes or has no limit, 3 when any fails, 1 when any cannot be read, 2 on a usage error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Judge against X instead of the file&apos;s stored limit, in the unit of the trace the file opens in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List reflection peaks at or above DB as faults (default -30).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Measurement files (.dat) or Touchstone files (.s1p, .s2p, .ts; S11).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1801,10 +1832,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Writes the close-out report of measurement files as one PDF: a cover with the verdict of every file, then a page per file with its chart, markers and faults.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Write the report to REPORT.pdf.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1822,10 +1849,6 @@
     </message>
     <message>
         <source>give the report&apos;s file with -o REPORT.pdf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Writes the GPS positions of measurement files as a map: GeoJSON (.geojson, .json) or KML (.kml), one point per file with its title, date, serial number and verdict.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1934,6 +1957,36 @@ Commands:
     </message>
     <message>
         <source>%1 is not lumo-cli&apos;s drawing module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judges measurement files against their limit line and lists their faults, one JSON object per file and line.
+
+Each file is judged in the trace it opens in (the view it was saved in), against its stored limit or --limit. A return-loss limit is a magnitude: 20 and -20 both mean &quot;return loss at least 20 dB&quot;, that is reflections at or below -20 dB, on distance and frequency sweeps and Touchstone files alike. A VSWR limit must be 1 or more; a smaller one gives no verdict (&quot;limit -20 is not a VSWR value&quot;). A reflection coefficient of magnitude 1 or more (an open, a short, or uncalibrated data) has an infinite VSWR, which fails every VSWR limit.
+
+The JSON names the judged trace (&quot;trace&quot;: &quot;rl&quot; or &quot;vswr&quot;), its &quot;quantity&quot; (&quot;return loss&quot; or &quot;VSWR&quot;) and &quot;unit&quot; (&quot;dB&quot; or &quot;ratio&quot;), the &quot;limit&quot; as judged and, without a verdict, the &quot;reason&quot;. Return-loss values (worst point, excursions, faults&apos; &quot;returnLoss&quot;) are positive numbers in dB (20 dB is a reflection of -20 dB); the margin is how far the worst point stays inside the limit, negative beyond it. Infinite numbers are written as the strings &quot;inf&quot; and &quot;-inf&quot;.
+
+Faults are the peaks of reflection at or above -|DB|. On a frequency sweep a peak is listed only when it stands at least 3 dB of reflection above its surroundings (its prominence: above the higher of the lowest points on each side between it and a higher peak or the end of the sweep), so the ripple of a clean match is not listed.
+
+Exit status: 0 when every file passes or has no limit, 3 when any fails, 4 when a limit cannot be a value of a file&apos;s judged trace, 1 when any cannot be read, 2 on a usage error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Judge against X instead of the file&apos;s stored limit, in the unit of the trace the file opens in: return loss in dB (either sign) or VSWR (1 or more).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List reflection peaks at or above -|DB| dB as faults, that is return loss |DB| dB or less: 30 and -30 are the same (default 30). On a frequency sweep only peaks standing 3 dB above their surroundings are listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the close-out report of measurement files as one PDF: a cover with the verdict of every file, then a page per file with its chart, markers and faults.
+
+Each file is judged as &quot;lumo-cli check&quot; judges it: in the trace it opens in, against its stored limit. A return-loss limit is a magnitude (20 and -20 both mean &quot;return loss at least 20 dB&quot;); a VSWR limit below 1 gives no verdict. Each page says which trace and limit its verdict used; return-loss figures are positive numbers in dB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the GPS positions of measurement files as a map: GeoJSON (.geojson, .json) or KML (.kml), one point per file with its title, date, serial number and verdict. The verdict and its worst value are those of &quot;lumo-cli check&quot;: return loss as a positive number in dB, or VSWR.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

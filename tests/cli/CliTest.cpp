@@ -104,7 +104,7 @@ TEST_F(CliTest, InfoPrintsOneJsonObjectPerFile)
     EXPECT_EQ(o["dataTrail"]["markerCount"].toInt(), 2);
     EXPECT_EQ(o["dtf_rl"]["min"].toDouble(), -20);
     EXPECT_EQ(o["dtf_rl"]["max"].toDouble(), 0);
-    EXPECT_EQ(o["vswr"]["max"].toDouble(), 2e10);
+    EXPECT_TRUE(o["vswr"]["max"].isNull()); // the infinite VSWR of the 0 dB sample has no JSON number
     const QJsonArray markers = o["markers"].toArray();
     ASSERT_EQ(markers.size(), 2);
     EXPECT_EQ(markers[0]["markerIndex"].toInt(), 2);
@@ -212,7 +212,7 @@ TEST_F(CliTest, CsvFollowsTheFileViewOrTheTraceOption)
     const QString vswrView = saveKnown(m_dir, "vswr.dat", 0, 3);
     const QString otherView = saveKnown(m_dir, "other.dat", 0, 7);
     const QByteArray rl = "-20.000000\r\n-12.500000\r\n0.000000\r\n";
-    const QByteArray vswr = "1.222222\r\n1.621704\r\n20000000000.000000\r\n";
+    const QByteArray vswr = "1.222222\r\n1.621704\r\n     INF\r\n"; // 0 dB: total reflection
     struct Case {
         QStringList arguments;
         QByteArray expected;

@@ -153,7 +153,7 @@ TEST(Csv, WritesOneLinePerSampleWithCrLf)
     EXPECT_TRUE(file.saveToCsvFile(path, false));
     EXPECT_EQ(readText(path), "-20.000000\r\n-12.500000\r\n0.000000\r\n");
     EXPECT_TRUE(file.saveToCsvFile(path, true, ','));
-    EXPECT_EQ(readText(path), "1,222222\r\n1,621704\r\n20000000000,000000\r\n");
+    EXPECT_EQ(readText(path), "1,222222\r\n1,621704\r\n     INF\r\n"); // total reflection
 
     FileBuilder empty;
     TLVFile none;
