@@ -141,8 +141,10 @@ std::vector<Fault> faultTable(const TLVFile &file, double thresholdDb)
         f.x = samplePosition(file, i);
         f.returnLoss = returnLossOf(file, file.dtf_rl.values[i]);
         f.vswr = file.vswr.values[i];
-        f.reflection =
-            frequency ? reflectionFromVswr(f.vswr) : reflectionFromReturnLoss(file.dtf_rl.values[i]);
+        // |Γ| from the trace that holds it in full: the VSWR of a ".dat" frequency sweep, 20 log10 |Γ|
+        // otherwise (a Touchstone file's |S11| above 1 keeps its size, where its VSWR is infinite).
+        f.reflection = returnLossIsPositive(file) ? reflectionFromVswr(f.vswr)
+                                                  : reflectionFromReturnLoss(file.dtf_rl.values[i]);
         f.mismatchLoss = mismatchLoss(f.reflection);
         faults.push_back(f);
     }

@@ -73,7 +73,7 @@ bool returnLossIsPositive(const TLVFile &file)
 
 double returnLossOf(const TLVFile &file, double traceValue)
 {
-    return returnLossIsPositive(file) ? traceValue : -traceValue;
+    return returnLossIsPositive(file) ? traceValue : 0.0 - traceValue; // a total reflection is 0 dB, not -0
 }
 
 bool limitFitsTrace(JudgedTrace trace, double limit)

@@ -3,11 +3,13 @@
 #include "measurement/FaultTable.h"
 #include "FileBuilder.h"
 #include "measurement/TLVFile.h"
+#include "measurement/TouchstoneMeasurement.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using lumo::test::FileBuilder;
 
@@ -185,6 +187,24 @@ TEST(FaultTable, TotalReflectionIsAnInfiniteVswrOfReflectionOne)
         EXPECT_EQ(faults[0].vswr, inf);
         EXPECT_TRUE(std::isnan(faults[0].mismatchLoss));
     }
+    // A Touchstone file keeps the size of a reflection beyond 1 in its return loss: |S11| of 1.2 and of 1.
+    auto data = std::make_shared<lumo::TouchstoneData>();
+    const double magnitudes[] = {0.01, 1.2, 0.01, 0.01, 1.0, 0.01};
+    for (std::size_t i = 0; i < std::size(magnitudes); ++i) {
+        data->frequencyHz.push_back(1e9 + 1e6 * double(i));
+        data->s11.emplace_back(magnitudes[i], 0);
+    }
+    const lumo::SourcedMeasurement touchstone = lumo::measurementFromTouchstone(data, 1, "open.s1p");
+    ASSERT_TRUE(touchstone.file);
+    const std::vector<lumo::Fault> beyond = lumo::faultTable(*touchstone.file);
+    ASSERT_EQ(beyond.size(), 2u);
+    EXPECT_NEAR(beyond[0].reflection, 1.2, 1e-12);
+    EXPECT_EQ(beyond[0].vswr, inf);
+    EXPECT_NEAR(beyond[0].returnLoss, -20 * std::log10(1.2), 1e-12);
+    EXPECT_EQ(beyond[1].reflection, 1);
+    EXPECT_EQ(beyond[1].returnLoss, 0);
+    EXPECT_FALSE(std::signbit(beyond[1].returnLoss)) << "0 dB, not -0";
+
     // A frequency sweep's stored infinite VSWR.
     const std::vector<lumo::Fault> faults = lumo::faultTable(sweep(1, {1.1f, 1.2f, float(inf), 1.2f, 1.1f}));
     ASSERT_EQ(faults.size(), 1u);
