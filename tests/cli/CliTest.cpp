@@ -171,7 +171,11 @@ TEST_F(CliTest, InfoValuesHoldEverySample)
     ASSERT_EQ(data.size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(data[i].toDouble(), file.data[i]);
-        EXPECT_EQ(vswr[i].toDouble(), file.vswr.values[i]);
+        // The infinite VSWR of the 0 dB sample has no JSON number: null.
+        if (std::isinf(file.vswr.values[i]))
+            EXPECT_TRUE(vswr[i].isNull()) << i;
+        else
+            EXPECT_EQ(vswr[i].toDouble(), file.vswr.values[i]);
         EXPECT_EQ(rl[i].toDouble(), file.dtf_rl.values[i]);
     }
 }
