@@ -9,6 +9,7 @@
 #include "controls/TrRibbonPage.h"
 #include "measurement/LimitVerdict.h"
 #include "measurement/TLVFile.h"
+#include "measurement/Traces.h"
 #include "platform/LocaleFormat.h"
 #include "report/ReportSummary.h"
 #include "shell/ActionTable.h"
@@ -122,6 +123,25 @@ TEST(VerdictStatusText, IsEmptyWithoutALimit)
     view.init();
     file.dataTrail.limit = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(verdictStatusText(file, view), QString());
+}
+
+TEST(VerdictStatusText, AnOpenFailsWithAnInfiniteMargin)
+{
+    // A distance sweep with an open (0 dB) in its VSWR view: once "FAIL, margin -19999999998.500".
+    TLVFile file;
+    file.dataHeader.dtfType = 0;
+    file.dataHeader.userDistance = 100;
+    file.data = {-30, 0, -30};
+    lumo::buildTraces(0, file.data, file.vswr, file.dtf_rl);
+    file.dataTrail.limit = 1.5f;
+    TRenderSetting view;
+    view.init();
+    view.drawType = lvrtVSWR;
+    EXPECT_EQ(verdictStatusText(file, view), "FAIL, margin -inf (VSWR at most 1.500)");
+    // Judged as return loss, the same open is 0 dB against 20 dB.
+    file.dataTrail.limit = -20;
+    view.drawType = lvrtRL;
+    EXPECT_EQ(verdictStatusText(file, view), "FAIL, margin -20.00 dB (return loss at least 20.00 dB)");
 }
 
 TEST_F(ReportFixture, StatusBarShowsTheVerdictOfTheActiveWindowsViewAndFollowsIt)
