@@ -39,17 +39,13 @@ QString quantityText(JudgedTrace trace)
                                             : QCoreApplication::translate("ReportWriter", "VSWR");
 }
 
-// The summary table's limit: "RL 20.00 dB" or "VSWR 1.500", with the limit as given when it is not one of the
-// trace.
+// The summary table's limit in the judged quantity's unit ("20.00 dB" of return loss, "1.500" of VSWR; the
+// file's page names the quantity), as given when it cannot be a value of the trace.
 QString limitCellText(const LimitVerdict &v)
 {
-    if (v.reason == NoVerdictReason::NoLimit)
-        return QStringLiteral("-");
-    const QString value = v.reason == NoVerdictReason::NotAValue ? QString::fromStdString(limitText(v.limit))
-                                                                 : valueText(v.trace, v.limit);
-    return v.trace == JudgedTrace::ReturnLoss
-               ? QCoreApplication::translate("ReportWriter", "RL %1").arg(value)
-               : QCoreApplication::translate("ReportWriter", "VSWR %1").arg(value);
+    if (v.reason == NoVerdictReason::NotAValue)
+        return QString::fromStdString(limitText(v.limit));
+    return valueText(v.trace, v.limit);
 }
 
 QColor verdictColor(Verdict v)

@@ -325,14 +325,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RL %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>VSWR %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Files: %1 (%2 passed, %3 failed, %4 without a verdict%5)</source>
         <translation type="unfinished"></translation>
     </message>
