@@ -44,18 +44,33 @@ std::vector<Plateau> localMaxima(std::span<const double> v, double floor)
     return out;
 }
 
-// The lowest value from the peak's neighbour on in direction step until a value above the peak; nothing when
-// there is no value that is a number on that side.
-std::optional<double> lowestBefore(std::span<const double> v, std::size_t peak, std::ptrdiff_t step)
+// For every sample in order of `order` (forwards or backwards), the lowest value that is a number between it
+// and the nearest earlier value above it (or the start); nothing where there is none. One pass: a stack holds
+// the samples not yet passed by a higher one, each with the lowest value between it and the one below it in
+// the stack.
+std::vector<std::optional<double>> lowestBeforeHigher(std::span<const double> v, bool backwards)
 {
-    std::optional<double> lowest;
-    for (std::ptrdiff_t i = std::ptrdiff_t(peak) + step; i >= 0 && i < std::ptrdiff_t(v.size()); i += step) {
-        const double x = v[std::size_t(i)];
+    struct Entry {
+        double value;
+        std::optional<double> lowestBetween; // the lowest value between the entry below and this one
+    };
+    std::vector<std::optional<double>> lowest(v.size());
+    std::vector<Entry> stack;
+    const std::size_t n = v.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = backwards ? n - 1 - k : k;
+        const double x = v[i];
         if (std::isnan(x))
             continue;
-        if (x > v[peak])
-            break;
-        lowest = lowest ? std::min(*lowest, x) : x;
+        std::optional<double> between;
+        while (!stack.empty() && stack.back().value <= x) {
+            const Entry &e = stack.back();
+            const double low = e.lowestBetween ? std::min(*e.lowestBetween, e.value) : e.value;
+            between = between ? std::min(*between, low) : low;
+            stack.pop_back();
+        }
+        lowest[i] = between;
+        stack.push_back({x, between});
     }
     return lowest;
 }
@@ -69,16 +84,19 @@ double reflectionDbOfVswr(double vswr)
 
 } // namespace
 
-double peakProminence(std::span<const double> values, std::size_t index)
+std::vector<double> peakProminences(std::span<const double> values)
 {
-    if (index >= values.size() || std::isnan(values[index]))
-        return std::numeric_limits<double>::quiet_NaN();
-    const std::optional<double> left = lowestBefore(values, index, -1);
-    const std::optional<double> right = lowestBefore(values, index, 1);
-    if (!left && !right)
-        return 0;
-    const double base = left && right ? std::max(*left, *right) : left ? *left : *right;
-    return values[index] - base;
+    const std::vector<std::optional<double>> left = lowestBeforeHigher(values, false);
+    const std::vector<std::optional<double>> right = lowestBeforeHigher(values, true);
+    std::vector<double> out(values.size(), std::numeric_limits<double>::quiet_NaN());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (std::isnan(values[i]))
+            continue;
+        const std::optional<double> &l = left[i];
+        const std::optional<double> &r = right[i];
+        out[i] = !l && !r ? 0 : values[i] - (l && r ? std::max(*l, *r) : l ? *l : *r);
+    }
+    return out;
 }
 
 std::vector<std::size_t> peaksAtOrAbove(std::span<const double> values, double floor)
@@ -130,8 +148,8 @@ std::vector<Fault> faultTable(const TLVFile &file, double thresholdDb)
     if (frequency && !peaks.empty()) {
         std::vector<double> reflectionDb(n);
         std::transform(judged.begin(), judged.end(), reflectionDb.begin(), reflectionDbOfVswr);
-        std::erase_if(peaks,
-                      [&](std::size_t i) { return !(peakProminence(reflectionDb, i) >= faultProminenceDb); });
+        const std::vector<double> prominence = peakProminences(reflectionDb);
+        std::erase_if(peaks, [&](std::size_t i) { return !(prominence[i] >= faultProminenceDb); });
     }
 
     std::vector<Fault> faults;

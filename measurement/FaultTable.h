@@ -30,11 +30,11 @@ struct Fault {
 // and count as lower than their neighbours.
 std::vector<std::size_t> peaksAtOrAbove(std::span<const double> values, double floor);
 
-// Prominence of the peak at index, as in topography: how far it stands above the higher of the lowest values
-// on each side between it and a higher value (or the end of the values; a side with no values does not
-// count). Values that are not numbers are passed over. Not a number when index is out of range or its value
-// is not a number.
-double peakProminence(std::span<const double> values, std::size_t index);
+// Prominence of each value as a peak, as in topography: how far it stands above the higher of the lowest
+// values on each side between it and a higher value (or the end of the values; a side with no values does not
+// count; 0 with none on either side). Values that are not numbers are passed over, and have not a number as
+// theirs. Linear in the number of values.
+std::vector<double> peakProminences(std::span<const double> values);
 
 // |Γ| of a return loss in dB (0 dB total reflection, negative better): 10^(rl/20).
 double reflectionFromReturnLoss(double returnLossDb);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 using lumo::test::FileBuilder;
 
@@ -126,8 +127,43 @@ TEST(FaultTable, ProminenceIsHowFarAPeakStandsAboveItsSurroundings)
         {"lone value", {-5}, 0, 0},
     };
     for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(lumo::peakProminence(c.values, c.peak), c.prominence) << c.name;
-    EXPECT_TRUE(std::isnan(lumo::peakProminence(std::vector<double>{-1, notANumber}, 1)));
+        EXPECT_DOUBLE_EQ(lumo::peakProminences(c.values)[c.peak], c.prominence) << c.name;
+    EXPECT_TRUE(std::isnan(lumo::peakProminences(std::vector<double>{-1, notANumber})[1]));
+    EXPECT_TRUE(lumo::peakProminences({}).empty());
+}
+
+TEST(FaultTable, ProminencesAreThoseOfAScanFromEachSample)
+{
+    // A rough trace with repeated values and gaps, against the definition written out as two scans.
+    std::vector<double> v;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        v.push_back(seed % 97 == 0 ? notANumber : double((seed >> 16) % 23) - 40);
+    }
+    auto lowest = [&](std::size_t peak, int step) {
+        std::optional<double> low;
+        for (long i = long(peak) + step; i >= 0 && i < long(v.size()); i += step) {
+            if (std::isnan(v[std::size_t(i)]))
+                continue;
+            if (v[std::size_t(i)] > v[peak])
+                break;
+            low = low ? std::min(*low, v[std::size_t(i)]) : v[std::size_t(i)];
+        }
+        return low;
+    };
+    const std::vector<double> prominence = lumo::peakProminences(v);
+    ASSERT_EQ(prominence.size(), v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (std::isnan(v[i])) {
+            EXPECT_TRUE(std::isnan(prominence[i])) << i;
+            continue;
+        }
+        const std::optional<double> l = lowest(i, -1);
+        const std::optional<double> r = lowest(i, 1);
+        const double expected = !l && !r ? 0 : v[i] - (l && r ? std::max(*l, *r) : l ? *l : *r);
+        ASSERT_EQ(prominence[i], expected) << i;
+    }
 }
 
 TEST(FaultTable, FrequencySweepListsOnlyPeaksThatStandOut)
