@@ -17,6 +17,7 @@ namespace lumo {
 namespace {
 
 constexpr DtfWindow windows[] = {DtfWindow::Rectangular, DtfWindow::Hann, DtfWindow::Kaiser};
+constexpr DtfMode modes[] = {DtfMode::Auto, DtfMode::BandPass, DtfMode::LowPass};
 
 QDoubleSpinBox *numberBox(double least, double most, int decimals, double step, const QString &suffix)
 {
@@ -45,12 +46,18 @@ DtfDialog::DtfDialog(QWidget *parent) : QDialog(parent)
     sePoints->setRange(2, 65535);
     cbWindow = new QComboBox;
     cbWindow->addItems({tr("Rectangular"), tr("Hann"), tr("Kaiser (β 6)")});
+    cbMode = new QComboBox;
+    cbMode->addItems({tr("Automatic"), tr("Band-pass"), tr("Low-pass")});
+    cbMode->setToolTip(tr("Low-pass needs frequencies that are harmonics of the step (f, 2f, 3f, …); it "
+                          "doubles the resolution and keeps the sign of a reflection. Automatic takes "
+                          "low-pass where the frequencies allow it, band-pass elsewhere."));
     form->addRow(tr("Cable model"), cbCable);
     form->addRow(tr("Velocity factor"), seVelocity);
     form->addRow(tr("Cable loss"), seLoss);
     form->addRow(tr("Range"), seRange);
     form->addRow(tr("Points"), sePoints);
     form->addRow(tr("Window"), cbWindow);
+    form->addRow(tr("Mode"), cbMode);
     layout->addLayout(form);
     auto *note = new QLabel(tr("The distance sweep opens in a window of its own."));
     note->setEnabled(false);
@@ -82,6 +89,7 @@ DtfChoice DtfDialog::choice() const
     c.options.rangeM = seRange->value();
     c.options.points = sePoints->value();
     c.options.window = windows[std::clamp(cbWindow->currentIndex(), 0, 2)];
+    c.options.mode = modes[std::clamp(cbMode->currentIndex(), 0, 2)];
     c.cable = cbCable->currentIndex() >= 0 ? cbCable->currentData().toInt() : 0;
     return c;
 }
@@ -95,6 +103,8 @@ void DtfDialog::setChoice(const DtfChoice &c)
     for (int i = 0; i < 3; ++i) {
         if (windows[i] == c.options.window)
             cbWindow->setCurrentIndex(i);
+        if (modes[i] == c.options.mode)
+            cbMode->setCurrentIndex(i);
     }
     const int cable = cbCable->findData(c.cable);
     cbCable->setCurrentIndex(cable >= 0 ? cable : 0);

@@ -1,6 +1,6 @@
 #pragma once
 // "Distance to fault": the options of the transform of a Touchstone sweep into a distance sweep: the cable
-// model (from the cable model list), velocity factor, cable loss, range, point count and window.
+// model (from the cable model list), velocity factor, cable loss, range, point count, window and mode.
 #include "measurement/DistanceToFault.h"
 
 #include <QDialog>
@@ -34,6 +34,7 @@ public:
     QDoubleSpinBox *seRange = nullptr; // 0: all the frequency step allows
     QSpinBox *sePoints = nullptr;
     QComboBox *cbWindow = nullptr;
+    QComboBox *cbMode = nullptr; // automatic, band-pass, low-pass
 
 private:
     void fillCables();

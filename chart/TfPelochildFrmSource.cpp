@@ -78,24 +78,31 @@ bool TfPelochildFrm::openDistanceToFault(const lumo::DtfChoice &choice)
     const lumo::TouchstoneData &data = *source.touchstone;
     const lumo::DtfResult result =
         lumo::distanceToFault(data.frequencyHz, source.port == 2 ? data.s22 : data.s11, choice.options);
-    if (!result.sweep) {
+    lumo::DtfMeasurement measurement = lumo::measurementFromDtf(result, data.frequencyHz, choice.options);
+    if (!measurement.file) {
         lumo::showErrorBox(
             this, window()->windowTitle(),
-            {tr("The distance to fault could not be computed."), QString::fromStdString(result.error)});
+            {tr("The distance to fault could not be computed."), QString::fromStdString(measurement.error)});
         return false;
     }
-    auto dtf = std::make_unique<TLVFile>(lumo::measurementFromDtf(result, data.frequencyHz, choice.options));
+    auto dtf = std::make_unique<TLVFile>(std::move(*measurement.file));
     dtf->dataHeader.cable = static_cast<std::uint16_t>(choice.cable);
     const QString base = QFileInfo(QString::fromStdString(source.fileName)).completeBaseName();
     dtf->header2.title =
         (base + QLatin1Char(' ') + QString::fromStdString(source.parameterName())).toStdString();
-    const std::string_view window = lumo::dtfWindowName(choice.options.window);
-    dtf->header2.subTitle = QStringLiteral("distance to fault, %1 window, resolution %2 m")
-                                .arg(QString::fromLatin1(window.data(), qsizetype(window.size())))
-                                .arg(result.resolutionM, 0, 'f', 3)
-                                .toStdString();
+    dtf->header2.subTitle = lumo::dtfBriefDescription(result, choice.options);
+    QStringList warnings;
+    for (const std::vector<std::string> *list :
+         std::initializer_list<const std::vector<std::string> *>{&result.warnings, &measurement.warnings}) {
+        for (const std::string &warning : *list)
+            warnings << QString::fromStdString(warning);
+    }
     if (!m_host)
         return false;
     m_host->openChartWindow(std::move(dtf), base + QStringLiteral("-dtf"));
+    if (!warnings.isEmpty())
+        lumo::showWarningBox(
+            this, window()->windowTitle(),
+            {tr("The distance to fault was computed with these remarks."), warnings.join(QLatin1Char('\n'))});
     return true;
 }

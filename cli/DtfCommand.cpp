@@ -6,6 +6,10 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+#include <optional>
+#include <string_view>
+
 namespace lumo::cli {
 namespace {
 
@@ -15,17 +19,20 @@ struct DtfArguments {
     DtfOptions options;
 };
 
-// A number option within its range, or a usage error naming it.
+// A number option within its range, or a usage error naming it. A count must be a whole number.
 bool readNumber(const QCommandLineParser &parser, const QCommandLineOption &option, double least, double most,
-                double &value, CommandIo &io)
+                double &value, CommandIo &io, bool whole = false)
 {
     if (!parser.isSet(option))
         return true;
     bool ok = false;
     const double v = parser.value(option).toDouble(&ok);
-    if (!ok || !(v >= least && v <= most)) {
+    if (!ok || !(v >= least && v <= most) || (whole && v != std::floor(v))) {
         reportError(io, QStringLiteral("dtf"),
-                    QCoreApplication::translate("lumo::cli", "--%1 needs a number from %2 to %3, not \"%4\"")
+                    (whole ? QCoreApplication::translate(
+                                 "lumo::cli", "--%1 needs a whole number from %2 to %3, not \"%4\"")
+                           : QCoreApplication::translate("lumo::cli",
+                                                         "--%1 needs a number from %2 to %3, not \"%4\""))
                         .arg(option.names().last())
                         .arg(least)
                         .arg(most)
@@ -33,6 +40,23 @@ bool readNumber(const QCommandLineParser &parser, const QCommandLineOption &opti
         return false;
     }
     value = v;
+    return true;
+}
+
+template <typename T>
+bool readName(const QCommandLineParser &parser, const QCommandLineOption &option,
+              std::optional<T> (*fromName)(std::string_view), const QString &names, T &value, CommandIo &io)
+{
+    if (!parser.isSet(option))
+        return true;
+    const std::optional<T> v = fromName(parser.value(option).toStdString());
+    if (!v) {
+        reportError(io, QStringLiteral("dtf"),
+                    QCoreApplication::translate("lumo::cli", "--%1 needs %2, not \"%3\"")
+                        .arg(option.names().last(), names, parser.value(option)));
+        return false;
+    }
+    value = *v;
     return true;
 }
 
@@ -44,7 +68,12 @@ int runDtf(const QStringList &arguments, CommandIo &io)
     parser.setApplicationDescription(QCoreApplication::translate(
         "lumo::cli",
         "Computes the distance-to-fault view of a cable from a Touchstone file's S11 (an inverse "
-        "Fourier transform over the band) and saves it as a distance sweep measurement file."));
+        "Fourier transform over the band) and saves it as a distance sweep measurement file. The transform "
+        "is "
+        "sampled at least eight times across the window's main lobe, and each point of the distance sweep "
+        "holds the strongest reflection within half a point spacing of it, so no point count hides or "
+        "weakens a reflection. The mode, the 0 Hz point, the window, the resolution and the unambiguous "
+        "range used are printed on standard error."));
     const QCommandLineOption output(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QCoreApplication::translate("lumo::cli", "The measurement file to write."),
@@ -60,7 +89,7 @@ int runDtf(const QStringList &arguments, CommandIo &io)
     const QCommandLineOption range(
         QStringLiteral("range"),
         QCoreApplication::translate("lumo::cli", "Length shown in metres (default: all the frequency step "
-                                                 "allows)."),
+                                                 "allows; a longer range is cut to that, with a warning)."),
         QStringLiteral("M"));
     const QCommandLineOption points(
         QStringLiteral("points"),
@@ -70,7 +99,16 @@ int runDtf(const QStringList &arguments, CommandIo &io)
         QStringLiteral("window"),
         QCoreApplication::translate("lumo::cli", "Window: rect, hann or kaiser (default kaiser)."),
         QStringLiteral("NAME"));
-    parser.addOptions({output, velocity, loss, range, points, window});
+    const QCommandLineOption mode(
+        QStringLiteral("mode"),
+        QCoreApplication::translate(
+            "lumo::cli",
+            "Transform: bandpass (the band as it is), lowpass (frequencies that are harmonics of the step, "
+            "f, 2f, 3f, … or 0 Hz, f, 2f, …: extended to 0 Hz, extrapolated when 0 Hz was not measured; "
+            "twice "
+            "the resolution) or auto (lowpass where the frequencies allow it, default)."),
+        QStringLiteral("MODE"));
+    parser.addOptions({output, velocity, loss, range, points, window, mode});
     parser.addPositionalArgument(
         QStringLiteral("IN"), QCoreApplication::translate("lumo::cli", "Touchstone file (.s1p, .s2p, .ts)."),
         QStringLiteral("IN.s1p"));
@@ -89,20 +127,13 @@ int runDtf(const QStringList &arguments, CommandIo &io)
     if (!readNumber(parser, velocity, 0.01, 1, options.velocityFactor, io) ||
         !readNumber(parser, loss, 0, 1000, options.lossDbPer100m, io) ||
         !readNumber(parser, range, 0.001, 1e9, options.rangeM, io) ||
-        !readNumber(parser, points, 2, 65535, pointCount, io))
+        !readNumber(parser, points, 2, 65535, pointCount, io, true) ||
+        !readName(parser, window, &dtfWindowFromName, QStringLiteral("rect, hann or kaiser"), options.window,
+                  io) ||
+        !readName(parser, mode, &dtfModeFromName, QStringLiteral("auto, bandpass or lowpass"), options.mode,
+                  io))
         return 1;
     options.points = static_cast<int>(pointCount);
-    if (parser.isSet(window)) {
-        const auto w = dtfWindowFromName(parser.value(window).toStdString());
-        if (!w) {
-            reportError(
-                io, QStringLiteral("dtf"),
-                QCoreApplication::translate("lumo::cli", "--window needs rect, hann or kaiser, not \"%1\"")
-                    .arg(parser.value(window)));
-            return 1;
-        }
-        options.window = *w;
-    }
 
     const QString inPath = inputs.front();
     const QString outPath = parser.value(output);
@@ -121,28 +152,28 @@ int runDtf(const QStringList &arguments, CommandIo &io)
     }
     const TouchstoneData &data = *touchstone.data;
     const DtfResult result = distanceToFault(data.frequencyHz, data.s11, options);
-    if (!result.sweep) {
-        reportError(io, inPath, QString::fromStdString(result.error));
+    DtfMeasurement measurement = measurementFromDtf(result, data.frequencyHz, options);
+    if (!measurement.file) {
+        reportError(io, inPath, QString::fromStdString(measurement.error));
         return 1;
     }
-    TLVFile file = measurementFromDtf(result, data.frequencyHz, options);
     try {
-        file.saveToFile(toLocalPath(outPath));
+        measurement.file->saveToFile(toLocalPath(outPath));
     } catch (const lumo::FileError &error) {
         reportError(io, outPath, QString::fromStdString(error.reason()));
         return 1;
     }
-    writeText(
-        io.err,
-        QCoreApplication::translate("lumo::cli", "%1: %2 points over %3 m (%4, resolution %5 m, %6 window)\n")
-            .arg(outPath)
-            .arg(options.points)
-            .arg(result.rangeM, 0, 'f', 2)
-            .arg(result.lowPass ? QCoreApplication::translate("lumo::cli", "low-pass")
-                                : QCoreApplication::translate("lumo::cli", "band-pass"))
-            .arg(result.resolutionM, 0, 'f', 3)
-            .arg(QString::fromLatin1(dtfWindowName(options.window).data(),
-                                     static_cast<qsizetype>(dtfWindowName(options.window).size()))));
+    for (const std::string &warning : result.warnings)
+        writeText(io.err, QCoreApplication::translate("lumo::cli", "%1: warning: %2\n")
+                              .arg(inPath, QString::fromStdString(warning)));
+    for (const std::string &warning : measurement.warnings)
+        writeText(io.err, QCoreApplication::translate("lumo::cli", "%1: warning: %2\n")
+                              .arg(outPath, QString::fromStdString(warning)));
+    writeText(io.err, QCoreApplication::translate("lumo::cli", "%1: %2 points over %3 m (%4)\n")
+                          .arg(outPath)
+                          .arg(options.points)
+                          .arg(result.rangeM, 0, 'f', 2)
+                          .arg(QString::fromStdString(dtfDescription(result, options))));
     return 0;
 }
 

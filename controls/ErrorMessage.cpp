@@ -17,9 +17,12 @@ QString fileAndReason(const QString &path, const QString &reason)
     return name + QStringLiteral(": ") + reason;
 }
 
-void showErrorBox(QWidget *parent, const QString &title, const ErrorMessage &message)
+namespace {
+
+void showMessageBox(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                    const ErrorMessage &message)
 {
-    QMessageBox box(QMessageBox::Critical, title, message.text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, message.text, QMessageBox::Ok, parent);
     box.setInformativeText(message.informative);
     keepCloseButtonOnly(&box);
     // A box sized to a short text would cut its title: it is at least as wide as the title, the window
@@ -31,6 +34,18 @@ void showErrorBox(QWidget *parent, const QString &title, const ErrorMessage &mes
                       0, 1, grid->columnCount());
     }
     box.exec();
+}
+
+} // namespace
+
+void showErrorBox(QWidget *parent, const QString &title, const ErrorMessage &message)
+{
+    showMessageBox(QMessageBox::Critical, parent, title, message);
+}
+
+void showWarningBox(QWidget *parent, const QString &title, const ErrorMessage &message)
+{
+    showMessageBox(QMessageBox::Warning, parent, title, message);
 }
 
 } // namespace lumo

@@ -20,5 +20,7 @@ QString fileAndReason(const QString &path, const QString &reason);
 // Shows message in a modal error box with one OK button and a title it is wide enough to show, owned by
 // parent.
 void showErrorBox(QWidget *parent, const QString &title, const ErrorMessage &message);
+// The same box with a warning's icon, for a result that came with remarks.
+void showWarningBox(QWidget *parent, const QString &title, const ErrorMessage &message);
 
 } // namespace lumo

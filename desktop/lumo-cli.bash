@@ -26,7 +26,7 @@ _lumo_cli()
         files='@(txt|TXT|hex|HEX)'
         ;;
     dtf)
-        options="-o --output --velocity --loss --range --points --window --help"
+        options="-o --output --velocity --loss --range --points --window --mode --help"
         files='@(s1p|S1P|s2p|S2P|ts|TS)'
         ;;
     check)

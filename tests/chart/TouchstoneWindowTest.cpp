@@ -231,7 +231,7 @@ TEST_F(TouchstoneWindow, DistanceToFaultDialogOpensTheDistanceSweepAsANewWindow)
     EXPECT_EQ(back.dataHeader.dtfType, 0);
     EXPECT_EQ(back.dataHeader.dataCount, 801);
 
-    // Cancel opens nothing; a range beyond what the frequency step allows says why and opens nothing.
+    // Cancel opens nothing; a range beyond what the frequency step allows opens what it allows and says so.
     whenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
     w.distanceToFaultClick();
     EXPECT_EQ(host.opened.size(), 1u);
@@ -244,7 +244,25 @@ TEST_F(TouchstoneWindow, DistanceToFaultDialogOpensTheDistanceSweepAsANewWindow)
             box->accept();
         }
     });
-    EXPECT_FALSE(w.openDistanceToFault(far));
+    EXPECT_TRUE(w.openDistanceToFault(far));
     EXPECT_TRUE(said.contains(QStringLiteral("beyond"))) << said.toStdString();
-    EXPECT_EQ(host.opened.size(), 1u);
+    ASSERT_EQ(host.opened.size(), 2u);
+    EXPECT_LT(host.opened[1].lv->header2.distance, 1e5);
+    // The subtitle names how the transform was made.
+    EXPECT_NE(host.opened[1].lv->header2.subTitle.find("kaiser, res "), std::string::npos)
+        << host.opened[1].lv->header2.subTitle;
+
+    // An explicit low-pass on a band that is not made of harmonics is refused with the reason.
+    lumo::DtfChoice low;
+    low.options.mode = lumo::DtfMode::LowPass;
+    said.clear();
+    whenModal([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            said = box->informativeText();
+            box->accept();
+        }
+    });
+    EXPECT_FALSE(w.openDistanceToFault(low));
+    EXPECT_TRUE(said.contains(QStringLiteral("harmonics"))) << said.toStdString();
+    EXPECT_EQ(host.opened.size(), 2u);
 }

@@ -81,6 +81,12 @@ TEST(DtfCommand, ReportsBadInputAndOptionsAndWritesNothing)
     ASSERT_TRUE(badFile.open(QIODevice::WriteOnly));
     badFile.write("# MHz S RI\n100 0.5 0\n90 0.5 0\n");
     badFile.close();
+    // A step of 1e-40 Hz: its unambiguous range fits no distance sweep.
+    const QString tiny = dir.filePath(QStringLiteral("tiny.s1p"));
+    QFile tinyFile(tiny);
+    ASSERT_TRUE(tinyFile.open(QIODevice::WriteOnly));
+    tinyFile.write("# Hz S RI\n1e-40 0.5 0\n2e-40 0.5 0\n3e-40 0.5 0\n");
+    tinyFile.close();
     const QString out = dir.filePath(QStringLiteral("out.dat"));
     struct Case {
         QStringList arguments;
@@ -90,7 +96,11 @@ TEST(DtfCommand, ReportsBadInputAndOptionsAndWritesNothing)
         {{bad, QStringLiteral("-o"), out}, "line 3"},
         {{good, QStringLiteral("-o"), out, QStringLiteral("--window"), QStringLiteral("flat")}, "--window"},
         {{good, QStringLiteral("-o"), out, QStringLiteral("--velocity"), QStringLiteral("2")}, "--velocity"},
-        {{good, QStringLiteral("-o"), out, QStringLiteral("--range"), QStringLiteral("100000")}, "beyond"},
+        {{good, QStringLiteral("-o"), out, QStringLiteral("--points"), QStringLiteral("2.9")},
+         "whole number"},
+        {{good, QStringLiteral("-o"), out, QStringLiteral("--mode"), QStringLiteral("highpass")}, "--mode"},
+        {{good, QStringLiteral("-o"), out, QStringLiteral("--mode"), QStringLiteral("lowpass")}, "harmonics"},
+        {{tiny, QStringLiteral("-o"), out}, "more than a distance sweep can hold"},
         {{good}, "usage"},
         {{dir.filePath(QStringLiteral("missing.s1p")), QStringLiteral("-o"), out}, "No such file"},
     };
@@ -100,6 +110,25 @@ TEST(DtfCommand, ReportsBadInputAndOptionsAndWritesNothing)
         EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }
+}
+
+TEST(DtfCommand, SaysHowTheTransformWasMadeAndWarnsOfARangeItCuts)
+{
+    QTemporaryDir dir;
+    const QString in = writeReflection(dir);
+    const QString out = dir.filePath(QStringLiteral("cable.dat"));
+    QByteArray err;
+    ASSERT_EQ(runDtf({in, QStringLiteral("-o"), out, QStringLiteral("--range"), QStringLiteral("100000"),
+                      QStringLiteral("--mode"), QStringLiteral("bandpass")},
+                     &err),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(err.contains("warning: the range 100000.00 m lies beyond")) << err.toStdString();
+    for (const char *said : {"band-pass", "kaiser window", "resolution", "unambiguous range"})
+        EXPECT_TRUE(err.contains(said)) << said << ": " << err.toStdString();
+    TLVFile file;
+    ASSERT_TRUE(file.loadFromFile(QFile::encodeName(out).toStdString()));
+    EXPECT_LT(file.header2.distance, 1000); // cut to what the 2.4 MHz step allows
 }
 
 TEST(TouchstoneCommands, InfoDescribesTheFileAndNamesTheLineOfAFault)
