@@ -9,6 +9,8 @@
 #include "controls/TrMDIChildGuideAlign.h"
 #include "controls/TrQAT.h"
 
+#include "render/Autoscale.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -66,6 +68,7 @@ TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRe
         default:
             break;
         }
+        lumo::autoscaleWhenOffScale(renderSetting, *lvFile, frenderOption ? frenderOption->scalemargin : 0.1);
     }
     flvRender = std::make_unique<TLVRender>(frenderOption, &renderSetting);
     syncChartTypeItems();

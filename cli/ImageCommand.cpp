@@ -154,6 +154,8 @@ std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &sett
     setting.drawType = settings.trace.value_or(viewOf(file));
     if (settings.autoscale)
         autoscaleSetting(setting, file, options.scalemargin);
+    else
+        autoscaleWhenOffScale(setting, file, options.scalemargin);
     if (!settings.overlays.empty())
         setting.comparison = std::make_shared<const ChartComparison>(
             makeComparison(sweepFromMeasurement(file), settings.overlays, settings.difference));

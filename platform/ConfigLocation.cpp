@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -9,6 +10,7 @@ namespace lumo {
 
 namespace {
 const QString configName = QStringLiteral("config.ini");
+const QString portableMark = QStringLiteral("portable");
 
 QString programStem()
 {
@@ -33,10 +35,14 @@ QString userConfigFolder(UserFolderKind kind, const QString &base)
 
 QString configFilePath(const QString &programFolder, const QString &userFolder)
 {
-    const QString beside = QDir(programFolder).filePath(configName);
-    if (QFileInfo::exists(beside) || QFileInfo(programFolder).isWritable())
+    const QDir program(programFolder);
+    const QString beside = program.filePath(configName);
+    if (QFileInfo(program.filePath(portableMark)).isFile())
         return beside;
-    return QDir(userFolder).filePath(configName);
+    const QString own = QDir(userFolder).filePath(configName);
+    if (!QFileInfo::exists(own) && QFileInfo(beside).isFile())
+        QFile::copy(beside, own);
+    return own;
 }
 
 } // namespace lumo

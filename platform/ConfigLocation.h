@@ -1,6 +1,7 @@
 #pragma once
-// Where the program keeps "config.ini": beside the program when it is already there or the program folder is
-// writable (a portable install), otherwise in the user's configuration folder.
+// Where the program keeps "config.ini": in the user's configuration folder, and beside the program only in a
+// portable install, which a file named "portable" beside the program marks. A program folder that merely
+// happens to be writable (a program run once as root from /usr/bin) never receives the configuration.
 #include <QString>
 
 namespace lumo {
@@ -15,6 +16,8 @@ enum class UserFolderKind {
 QString userConfigFolder(UserFolderKind kind, const QString &base = {});
 
 // The configuration file for a program folder and a per-user folder (both ending with a separator or not).
+// When the user has no configuration yet and an older install kept one beside the program, that one is
+// copied into the user's folder once, so its settings carry over; the program folder is only ever read.
 QString configFilePath(const QString &programFolder, const QString &userFolder);
 
 } // namespace lumo

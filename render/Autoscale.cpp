@@ -51,4 +51,19 @@ void autoscaleSetting(TRenderSetting &st, const TLVFile &lv, double margin)
     st.scale[lvrtVSWR].perDiv = vswr.perDiv;
 }
 
+void autoscaleWhenOffScale(TRenderSetting &st, const TLVFile &lv, double margin)
+{
+    const TLVFileData &trace = st.drawType == lvrtRL ? lv.dtf_rl : lv.vswr;
+    TRenderScale &scale = st.scale[st.drawType == lvrtRL ? lvrtRL : lvrtVSWR];
+    const double top = scale.refLevel;
+    const double bottom = scale.refLevel - 10 * scale.perDiv;
+    if (lv.data.empty() || !(trace.min > top || trace.max < bottom))
+        return;
+    const AutoscaleResult fit = autoscale(trace.min, trace.max, margin);
+    if (!(fit.perDiv > 0)) // a constant trace: a scale of one unit per division around it
+        return void(scale = TRenderScale{roundTo2(trace.max + 5), 1, scale.startDistance, scale.startIndex});
+    scale.refLevel = fit.refLevel;
+    scale.perDiv = fit.perDiv;
+}
+
 } // namespace lumo

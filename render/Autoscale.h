@@ -21,4 +21,9 @@ AutoscaleResult autoscale(double min, double max, double margin);
 // are left alone. A trace reaching an infinite value is scaled to its finite values.
 void autoscaleSetting(TRenderSetting &st, const TLVFile &lv, double margin);
 
+// Autoscales the shown trace (st.drawType) when none of its values lies within its scale, so a chart never
+// opens empty (a Touchstone sweep of VSWR 2.3 to 4.1 under a 1 to 2 scale). A trace that shows at all
+// keeps its scale.
+void autoscaleWhenOffScale(TRenderSetting &st, const TLVFile &lv, double margin);
+
 } // namespace lumo

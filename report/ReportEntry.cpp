@@ -2,6 +2,8 @@
 
 #include "measurement/LimitVerdict.h"
 #include "measurement/MeasurementLoad.h"
+#include "render/Autoscale.h"
+#include "render/TRenderOption.h"
 
 #include <QFile>
 
@@ -12,6 +14,7 @@ TRenderSetting openingView(const TLVFile &file)
     TRenderSetting view;
     view.init();
     view.drawType = openingTrace(file) == JudgedTrace::ReturnLoss ? lvrtRL : lvrtVSWR;
+    autoscaleWhenOffScale(view, file, TRenderOption{}.scalemargin);
     return view;
 }
 
