@@ -1,6 +1,7 @@
 #include "measurement/DistanceToFault.h"
 
 #include "measurement/TLVFile.h"
+#include "measurement/Traces.h"
 
 #include <fftw3.h>
 
@@ -8,7 +9,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <memory>
 #include <numeric>
 
@@ -216,7 +216,7 @@ Sweep distanceSweep(std::span<const double> cells, double spacing)
         const double gamma = std::min(cells[p], 1.0);
         sweep.positions[p] = spacing * static_cast<double>(p);
         sweep.returnLoss[p] = returnLossFromMagnitude(gamma);
-        sweep.vswr[p] = gamma < 1 ? (1 + gamma) / (1 - gamma) : std::numeric_limits<double>::infinity();
+        sweep.vswr[p] = vswrFromReflection(gamma);
     }
     return sweep;
 }

@@ -57,11 +57,15 @@ void autoscaleWhenOffScale(TRenderSetting &st, const TLVFile &lv, double margin)
     TRenderScale &scale = st.scale[st.drawType == lvrtRL ? lvrtRL : lvrtVSWR];
     const double top = scale.refLevel;
     const double bottom = scale.refLevel - 10 * scale.perDiv;
-    if (lv.data.empty() || !(trace.min > top || trace.max < bottom))
+    const auto [min, max] = drawableRange(trace);
+    if (lv.data.empty() || !(min > top || max < bottom))
         return;
-    const AutoscaleResult fit = autoscale(trace.min, trace.max, margin);
-    if (!(fit.perDiv > 0)) // a constant trace: a scale of one unit per division around it
-        return void(scale = TRenderScale{roundTo2(trace.max + 5), 1, scale.startDistance, scale.startIndex});
+    const AutoscaleResult fit = autoscale(min, max, margin);
+    if (!(fit.perDiv > 0)) { // a constant trace: one unit per division, the trace in the middle
+        scale.refLevel = roundTo2(max + 5);
+        scale.perDiv = 1;
+        return;
+    }
     scale.refLevel = fit.refLevel;
     scale.perDiv = fit.perDiv;
 }

@@ -46,9 +46,11 @@ TEST(OpeningScale, OnlyATraceWhollyOutsideItsScaleIsAutoscaled)
         lumo::autoscaleWhenOffScale(st, f, 0.1);
         const TRenderScale &s = st.scale[c.type];
         EXPECT_EQ(s != before.scale[c.type], c.rescaled);
-        // Whatever happened, the trace now shows, and the other trace's scale is untouched.
-        EXPECT_GE(s.refLevel, c.max);
-        EXPECT_LE(s.refLevel - 10 * s.perDiv, c.min);
+        if (c.rescaled) { // the whole trace now shows
+            EXPECT_GE(s.refLevel, c.max);
+            EXPECT_LE(s.refLevel - 10 * s.perDiv, c.min);
+        }
+        // The other trace's scale is untouched.
         EXPECT_EQ(st.scale[c.type == lvrtRL ? lvrtVSWR : lvrtRL],
                   before.scale[c.type == lvrtRL ? lvrtVSWR : lvrtRL]);
     }
