@@ -90,7 +90,6 @@ bool TfPelochildFrm::openDistanceToFault(const lumo::DtfChoice &choice)
     const QString base = QFileInfo(QString::fromStdString(source.fileName)).completeBaseName();
     dtf->header2.title =
         (base + QLatin1Char(' ') + QString::fromStdString(source.parameterName())).toStdString();
-    dtf->header2.subTitle = lumo::dtfBriefDescription(result, choice.options);
     QStringList warnings;
     for (const std::vector<std::string> *list :
          std::initializer_list<const std::vector<std::string> *>{&result.warnings, &measurement.warnings}) {

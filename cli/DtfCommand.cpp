@@ -2,6 +2,7 @@
 // distance sweep.
 #include "cli/CommandSupport.h"
 #include "measurement/DistanceToFault.h"
+#include "measurement/FaultTable.h"
 #include "measurement/TouchstoneReader.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,25 @@ bool readName(const QCommandLineParser &parser, const QCommandLineOption &option
     }
     value = *v;
     return true;
+}
+
+// Low-pass keeps the sign of each reflection: a positive one is a rise of impedance (towards an open), a
+// negative one a fall (towards a short). The reflections at or above the fault threshold are named with it.
+void writeReflectionSigns(CommandIo &io, const QString &outPath,
+                          const std::vector<DtfReflection> &reflections)
+{
+    for (const DtfReflection &r : reflections) {
+        if (r.returnLossDb < defaultFaultThresholdDb)
+            continue;
+        writeText(io.err,
+                  QCoreApplication::translate("lumo::cli", "%1: reflection at %2 m, %3 dB, %4\n")
+                      .arg(outPath)
+                      .arg(r.metres, 0, 'f', 2)
+                      .arg(r.returnLossDb, 0, 'f', 1)
+                      .arg(r.negative
+                               ? QCoreApplication::translate("lumo::cli", "negative (towards a short)")
+                               : QCoreApplication::translate("lumo::cli", "positive (towards an open)")));
+    }
 }
 
 } // namespace
@@ -174,6 +194,8 @@ int runDtf(const QStringList &arguments, CommandIo &io)
                           .arg(options.points)
                           .arg(result.rangeM, 0, 'f', 2)
                           .arg(QString::fromStdString(dtfDescription(result, options))));
+    if (result.lowPass)
+        writeReflectionSigns(io, outPath, result.reflections);
     return 0;
 }
 

@@ -414,6 +414,7 @@ DtfMeasurement measurementFromDtf(const DtfResult &result, std::span<const doubl
         std::lround(std::min(options.lossDbPer100m * 10, 65535.0))); // thousandths of dB/m
     h.resolutionDistance = field(result.resolutionM * 10000, "resolution");
     file.header2 = TLVFileHeader2::derive(file.header, file.dataHeader);
+    file.header2.subTitle = dtfBriefDescription(result, options);
     out.file = std::move(file);
     return out;
 }

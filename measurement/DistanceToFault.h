@@ -74,8 +74,8 @@ std::string dtfDescription(const DtfResult &result, const DtfOptions &options);
 std::string dtfBriefDescription(const DtfResult &result, const DtfOptions &options);
 
 // The ".dat" distance sweep of a transform: velocity, loss, range and the source band in its header,
-// opening in the return-loss view, with no limit. A band that a header field cannot hold is stored as 0
-// and named in `warnings`.
+// opening in the return-loss view, with no limit, its subtitle saying how the transform was made. A band
+// that a header field cannot hold is stored as 0 and named in `warnings`.
 struct DtfMeasurement {
     std::optional<TLVFile> file;
     std::string error;

@@ -866,6 +866,10 @@
         <source>The distance to fault could not be computed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The distance to fault was computed with these remarks.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfPelocolorSettingFrm</name>
@@ -1482,6 +1486,26 @@
         <source>The distance sweep opens in a window of its own.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Band-pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low-pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low-pass needs frequencies that are harmonics of the step (f, 2f, 3f, …); it doubles the resolution and keeps the sign of a reflection. Automatic takes low-pass where the frequencies allow it, band-pass elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lumo::MainCommands</name>
@@ -1655,10 +1679,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Computes the distance-to-fault view of a cable from a Touchstone file&apos;s S11 (an inverse Fourier transform over the band) and saves it as a distance sweep measurement file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The measurement file to write.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1668,10 +1688,6 @@
     </message>
     <message>
         <source>Cable loss in dB per 100 m, compensated (default 0).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Length shown in metres (default: all the frequency step allows).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1688,23 +1704,6 @@
     </message>
     <message>
         <source>usage: lumo-cli dtf IN.s1p -o OUT.dat [options]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--window needs rect, hann or kaiser, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 points over %3 m (%4, resolution %5 m, %6 window)
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>low-pass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>band-pass</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1979,6 +1978,49 @@ Each file is judged as &quot;lumo-cli check&quot; judges it: in the trace it ope
     </message>
     <message>
         <source>Writes the GPS positions of measurement files as a map: GeoJSON (.geojson, .json) or KML (.kml), one point per file with its title, date, serial number and verdict. The verdict and its worst value are those of &quot;lumo-cli check&quot;: return loss as a positive number in dB, or VSWR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs %2, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: reflection at %2 m, %3 dB, %4
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>negative (towards a short)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>positive (towards an open)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computes the distance-to-fault view of a cable from a Touchstone file&apos;s S11 (an inverse Fourier transform over the band) and saves it as a distance sweep measurement file. The transform is sampled at least eight times across the window&apos;s main lobe, and each point of the distance sweep holds the strongest reflection within half a point spacing of it, so no point count hides or weakens a reflection. The mode, the 0 Hz point, the window, the resolution and the unambiguous range used are printed on standard error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length shown in metres (default: all the frequency step allows; a longer range is cut to that, with a warning).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transform: bandpass (the band as it is), lowpass (frequencies that are harmonics of the step, f, 2f, 3f, … or 0 Hz, f, 2f, …: extended to 0 Hz, extrapolated when 0 Hz was not measured; twice the resolution) or auto (lowpass where the frequencies allow it, default).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: warning: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 points over %3 m (%4)
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

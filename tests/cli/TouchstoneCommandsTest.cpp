@@ -129,6 +129,35 @@ TEST(DtfCommand, SaysHowTheTransformWasMadeAndWarnsOfARangeItCuts)
     TLVFile file;
     ASSERT_TRUE(file.loadFromFile(QFile::encodeName(out).toStdString()));
     EXPECT_LT(file.header2.distance, 1000); // cut to what the 2.4 MHz step allows
+    EXPECT_EQ(file.header2.subTitle.rfind("band-pass, kaiser, res ", 0), 0u) << file.header2.subTitle;
+}
+
+TEST(DtfCommand, LowPassNamesTheSignOfEachReflection)
+{
+    QTemporaryDir dir;
+    // Harmonics of 2 MHz: a short (-0.5) at 10 m of a cable with velocity factor 0.85.
+    QByteArray text = "# MHz S RI R 50\n";
+    for (int k = 1; k <= 500; ++k) {
+        const double hz = 2e6 * k;
+        const double phase = -2 * std::numbers::pi * hz * (2 * 10.0 / (299792458.0 * 0.85));
+        text += QByteArray::number(hz / 1e6, 'f', 6) + ' ' +
+                QByteArray::number(-0.5 * std::cos(phase), 'g', 12) + ' ' +
+                QByteArray::number(-0.5 * std::sin(phase), 'g', 12) + '\n';
+    }
+    const QString in = dir.filePath(QStringLiteral("short.s1p"));
+    QFile file(in);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    QByteArray err;
+    ASSERT_EQ(runDtf({in, QStringLiteral("-o"), dir.filePath(QStringLiteral("short.dat")),
+                      QStringLiteral("--range"), QStringLiteral("30")},
+                     &err),
+              0)
+        << err.toStdString();
+    EXPECT_TRUE(err.contains("low-pass (0 Hz extrapolated)")) << err.toStdString();
+    EXPECT_TRUE(err.contains("reflection at 10.00 m, -6.0 dB, negative (towards a short)"))
+        << err.toStdString();
 }
 
 TEST(TouchstoneCommands, InfoDescribesTheFileAndNamesTheLineOfAFault)
