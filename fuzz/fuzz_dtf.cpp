@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const lumo::DtfResult result = lumo::distanceToFault(d.frequencyHz, d.s11, options);
     if (result.sweep.has_value() == !result.error.empty())
         std::abort(); // a sweep, or the reason there is none
-    const lumo::DtfMeasurement made = lumo::measurementFromDtf(result, d.frequencyHz, options);
+    lumo::DtfMeasurement made = lumo::measurementFromDtf(result, d.frequencyHz, options);
     if (!made.file) {
         if (made.error.empty())
             std::abort();
