@@ -6,6 +6,8 @@
 #include "measurement/TouchstoneMeasurement.h"
 #include "measurement/TouchstoneReader.h"
 
+#include <new>
+
 namespace lumo {
 
 std::optional<std::string> loadMeasurementFile(TLVFile &file, const std::string &fn)
@@ -19,6 +21,8 @@ std::optional<std::string> loadMeasurementFile(TLVFile &file, const std::string 
         return measurementFileProblem(fn).value_or("not a measurement file");
     } catch (const FileError &error) {
         return error.reason();
+    } catch (const std::bad_alloc &) {
+        return std::string(notEnoughMemoryReason);
     }
 }
 

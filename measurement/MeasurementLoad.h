@@ -9,7 +9,11 @@ class TLVFile;
 
 namespace lumo {
 
-// Loads fn into file. Nothing when it loaded; otherwise why not, and file is to be thrown away.
+// Why a file that needs more memory than there is to be had does not load.
+inline constexpr const char *notEnoughMemoryReason = "not enough memory to read the file";
+
+// Loads fn into file. Nothing when it loaded; otherwise why not, and file is to be thrown away. A load that
+// runs out of memory fails with notEnoughMemoryReason, and what other files hold stays as it was.
 std::optional<std::string> loadMeasurementFile(TLVFile &file, const std::string &fn);
 
 } // namespace lumo

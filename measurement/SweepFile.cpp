@@ -1,8 +1,11 @@
 #include "measurement/SweepFile.h"
 
 #include "measurement/FileError.h"
+#include "measurement/MeasurementLoad.h"
 #include "measurement/TLVFile.h"
 #include "measurement/TouchstoneReader.h"
+
+#include <new>
 
 namespace lumo {
 namespace {
@@ -31,6 +34,8 @@ SweepFileResult readSweepFile(const std::string &path)
         return isTouchstoneName(path) ? readTouchstone(path) : readMeasurement(path);
     } catch (const FileError &error) {
         return {std::nullopt, {}, error.reason()};
+    } catch (const std::bad_alloc &) {
+        return {std::nullopt, {}, notEnoughMemoryReason};
     }
 }
 

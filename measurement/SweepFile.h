@@ -14,7 +14,8 @@ struct SweepFileResult {
     std::string error; // why the file gave no sweep; empty on success
 };
 
-// Never throws: a file that cannot be read gives the file layer's reason.
+// Never throws: a file that cannot be read gives the file layer's reason, one that needs more memory than
+// there is gives notEnoughMemoryReason.
 SweepFileResult readSweepFile(const std::string &path);
 
 } // namespace lumo

@@ -1,6 +1,6 @@
 #include "measurement/TouchstoneReader.h"
 
-#include "measurement/FileIO.h"
+#include "measurement/FileReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,20 +37,42 @@ std::string_view trim(std::string_view s)
     return s;
 }
 
-std::vector<std::string_view> tokens(std::string_view s)
-{
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && isSpace(s[i]))
+// The blank-separated words of a line, one at a time: a line of millions of numbers costs nothing more than
+// the line itself.
+class Words {
+public:
+    explicit Words(std::string_view s) : m_rest(s) {}
+
+    bool next(std::string_view &word)
+    {
+        std::size_t i = 0;
+        while (i < m_rest.size() && isSpace(m_rest[i]))
             ++i;
         const std::size_t start = i;
-        while (i < s.size() && !isSpace(s[i]))
+        while (i < m_rest.size() && !isSpace(m_rest[i]))
             ++i;
-        if (i > start)
-            out.push_back(s.substr(start, i - start));
+        word = m_rest.substr(start, i - start);
+        m_rest.remove_prefix(i);
+        return !word.empty();
     }
-    return out;
+
+private:
+    std::string_view m_rest;
+};
+
+// How many words the line holds, counted up to `most`.
+std::size_t wordCount(std::string_view line, std::size_t most)
+{
+    Words words(line);
+    std::size_t count = 0;
+    for (std::string_view word; count < most && words.next(word);)
+        ++count;
+    return count;
+}
+
+std::string tooLargeMessage()
+{
+    return "the file is larger than " + std::to_string(maxTouchstoneBytes >> 20) + " MiB";
 }
 
 std::optional<double> number(std::string_view s)
@@ -75,26 +97,25 @@ std::string quoted(std::string_view s)
     return out + "'";
 }
 
-// Lines of the text with comments ("!" to the end of the line) removed and blanks trimmed.
+struct Failure {
+    int line;
+    std::string message;
+};
+
+// Lines of the text with comments ("!" to the end of the line) removed and blanks trimmed, taken from the
+// text in memory or read from a file in chunks. A line keeps at most maxTouchstoneLineBytes bytes outside
+// its comment (one record of the largest network needs far less), so reading never holds more than one
+// line and one chunk. A UTF-8 byte-order mark before the first line is skipped.
 class Lines {
 public:
-    explicit Lines(std::string_view text) : m_text(text) {}
+    explicit Lines(std::string_view text) : m_chunk(text) {}
+    explicit Lines(FileReader &file) : m_file(&file), m_buffer(chunkBytes) {}
 
     // The next line that holds anything; false at the end of the text.
     bool next(std::string_view &line)
     {
-        while (m_pos < m_text.size()) {
-            std::size_t end = m_text.find_first_of("\r\n", m_pos);
-            if (end == std::string_view::npos)
-                end = m_text.size();
-            std::string_view raw = m_text.substr(m_pos, end - m_pos);
-            m_pos = end;
-            if (m_pos < m_text.size())
-                m_pos += m_text.compare(m_pos, 2, "\r\n") == 0 ? 2 : 1;
-            ++m_number;
-            if (const std::size_t bang = raw.find('!'); bang != std::string_view::npos)
-                raw = raw.substr(0, bang);
-            line = trim(raw);
+        while (readLine()) {
+            line = trim(m_line);
             if (!line.empty())
                 return true;
         }
@@ -103,21 +124,84 @@ public:
     int number() const { return m_number; }
 
 private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-    int m_number = 0;
-};
+    static constexpr std::size_t chunkBytes = 1 << 16;
 
-struct Failure {
-    int line;
-    std::string message;
+    // Reads the next raw line (without its comment) into m_line; false at the end of the text.
+    bool readLine()
+    {
+        m_line.clear();
+        bool inComment = false;
+        bool any = false;
+        for (;;) {
+            if (m_pos == m_chunk.size() && !refill())
+                break;
+            if (m_skipLineFeed) {
+                m_skipLineFeed = false;
+                if (m_chunk[m_pos] == '\n') {
+                    ++m_pos;
+                    continue;
+                }
+            }
+            any = true;
+            const std::size_t end = m_chunk.find_first_of("\r\n", m_pos);
+            const std::size_t stop = end == std::string_view::npos ? m_chunk.size() : end;
+            if (!inComment) {
+                std::string_view piece = m_chunk.substr(m_pos, stop - m_pos);
+                if (const std::size_t bang = piece.find('!'); bang != std::string_view::npos) {
+                    piece = piece.substr(0, bang);
+                    inComment = true;
+                }
+                if (m_line.size() + piece.size() > maxTouchstoneLineBytes + byteOrderMark.size())
+                    throw Failure{m_number + 1, "the line is longer than " +
+                                                    std::to_string(maxTouchstoneLineBytes >> 20) + " MiB"};
+                m_line.append(piece);
+            }
+            m_pos = stop;
+            if (end != std::string_view::npos) {
+                m_skipLineFeed = m_chunk[m_pos] == '\r';
+                ++m_pos;
+                break;
+            }
+        }
+        if (!any)
+            return false;
+        if (++m_number == 1 && m_line.starts_with(byteOrderMark))
+            m_line.erase(0, byteOrderMark.size());
+        return true;
+    }
+
+    // Reads the next chunk of the file; false at its end (and always for text in memory).
+    bool refill()
+    {
+        if (!m_file)
+            return false;
+        const std::size_t got =
+            m_file->readInto(std::span(reinterpret_cast<std::uint8_t *>(m_buffer.data()), m_buffer.size()));
+        m_read += got;
+        if (m_read > maxTouchstoneBytes)
+            throw Failure{0, tooLargeMessage()};
+        m_chunk = std::string_view(m_buffer.data(), got);
+        m_pos = 0;
+        return got > 0;
+    }
+
+    static constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+    FileReader *m_file = nullptr;
+    std::vector<char> m_buffer;
+    std::uint64_t m_read = 0;
+    std::string_view m_chunk;
+    std::size_t m_pos = 0;
+    bool m_skipLineFeed = false;
+    std::string m_line;
+    int m_number = 0;
 };
 
 enum class MatrixFormat { Full, Lower, Upper };
 
 class Parser {
 public:
-    Parser(std::string_view text, int portsFromName) : m_lines(text), m_portsFromName(portsFromName) {}
+    Parser(Lines lines, int portsFromName) : m_lines(std::move(lines)), m_portsFromName(portsFromName) {}
 
     TouchstoneResult run()
     {
@@ -176,7 +260,10 @@ private:
         bool haveOptions = false;
         do {
             if (line.front() == '#') {
-                if (!haveOptions) // later option lines are ignored, as the format says
+                // The option line comes before the data; later option lines are ignored, as the format says.
+                if (!haveOptions && !m_data.frequencyHz.empty())
+                    fail("the option line comes after the data it describes");
+                if (!haveOptions)
                     parseOptions(line);
                 haveOptions = true;
             } else if (line.front() == '[') {
@@ -306,45 +393,47 @@ private:
         std::vector<double> values;
         std::string_view line = argument;
         for (;;) {
-            for (const std::string_view token : tokens(line)) {
+            Words words(line);
+            for (std::string_view token; words.next(token);) {
                 const std::optional<double> v = number(token);
                 if (!v || *v <= 0)
                     fail("a reference impedance must be a positive number, not " + quoted(token));
+                if (static_cast<int>(values.size()) == ports)
+                    fail("[Reference] gives more impedances than there are ports");
                 values.push_back(*v);
             }
-            if (static_cast<int>(values.size()) >= ports)
+            if (static_cast<int>(values.size()) == ports)
                 break;
             if (!m_lines.next(line))
                 failWhole("the file ends inside [Reference]");
             if (line.front() == '[' || line.front() == '#')
                 fail("[Reference] needs one impedance for each of the " + std::to_string(ports) + " ports");
         }
-        if (static_cast<int>(values.size()) > ports)
-            fail("[Reference] gives more impedances than there are ports");
         m_data.z0 = values.front();
     }
 
     void parseOptions(std::string_view line)
     {
-        const std::vector<std::string_view> words = tokens(line.substr(1));
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            const std::string w = lower(words[i]);
+        Words words(line.substr(1));
+        for (std::string_view word; words.next(word);) {
+            const std::string w = lower(word);
             if (w == "hz" || w == "khz" || w == "mhz" || w == "ghz") {
                 m_unit = w == "hz" ? 1.0 : w == "khz" ? 1e3 : w == "mhz" ? 1e6 : 1e9;
             } else if (w == "s" || w == "y" || w == "z" || w == "h" || w == "g") {
                 if (w != "s")
-                    fail("only S parameters are read; the option line names " + std::string(words[i]));
+                    fail("only S parameters are read; the option line names " + std::string(word));
             } else if (w == "ri" || w == "ma" || w == "db") {
                 m_data.format = lower(w) == "ri" ? "RI" : lower(w) == "ma" ? "MA" : "DB";
             } else if (w == "r") {
-                if (i + 1 >= words.size())
+                std::string_view impedance;
+                if (!words.next(impedance))
                     fail("the option line's R needs an impedance");
-                const std::optional<double> z0 = number(words[++i]);
+                const std::optional<double> z0 = number(impedance);
                 if (!z0 || *z0 <= 0)
-                    fail("the reference impedance must be a positive number, not " + quoted(words[i]));
+                    fail("the reference impedance must be a positive number, not " + quoted(impedance));
                 m_data.z0 = *z0;
             } else {
-                fail("unknown word " + quoted(words[i]) + " in the option line");
+                fail("unknown word " + quoted(word) + " in the option line");
             }
         }
     }
@@ -361,19 +450,22 @@ private:
     // Takes one line of numbers; false when it starts the noise parameters of a version 1 two-port file.
     bool dataLine(std::string_view line)
     {
-        const std::vector<std::string_view> words = tokens(line);
-        if (m_fill == 0 && m_data.version == 1 && m_data.ports == 2 && words.size() == 5 &&
-            !m_data.frequencyHz.empty()) {
-            const std::optional<double> f = number(words.front());
+        if (m_fill == 0 && m_data.version == 1 && m_data.ports == 2 && !m_data.frequencyHz.empty() &&
+            wordCount(line, 6) == 5) {
+            std::string_view first;
+            Words(line).next(first);
+            const std::optional<double> f = number(first);
             if (f && *f * m_unit <= m_data.frequencyHz.back())
                 return false;
         }
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if (m_fill == 0 && i > 0)
+        Words words(line);
+        bool firstWord = true;
+        for (std::string_view word; words.next(word); firstWord = false) {
+            if (m_fill == 0 && !firstWord)
                 fail("more values on the line than one record holds (" + std::to_string(m_recordSize) + ")");
-            const std::optional<double> v = number(words[i]);
+            const std::optional<double> v = number(word);
             if (!v)
-                fail("not a number: " + quoted(words[i]));
+                fail("not a number: " + quoted(word));
             take(*v);
         }
         return true;
@@ -405,6 +497,18 @@ private:
         return {magnitude * std::cos(angle), magnitude * std::sin(angle)};
     }
 
+    // A reflection parameter of the record; refused when it is not a finite number of at most
+    // maxTouchstoneMagnitude, so that nothing computed from it overflows.
+    std::complex<double> sample(const char *name, double a, double b) const
+    {
+        const std::complex<double> s = parameter(a, b);
+        const double magnitude = std::abs(s);
+        if (!std::isfinite(s.real()) || !std::isfinite(s.imag()) || !(magnitude <= maxTouchstoneMagnitude))
+            fail(std::string(name) + " is out of range (its magnitude must be at most " +
+                 shortNumber(maxTouchstoneMagnitude) + ")");
+        return s;
+    }
+
     void finishRecord()
     {
         m_fill = 0;
@@ -415,13 +519,12 @@ private:
                  shortNumber(m_data.frequencyHz.back()) + " Hz)");
         if (m_data.frequencyHz.size() >= maxFrequencies)
             fail("more than " + std::to_string(maxFrequencies) + " frequencies");
-        const std::complex<double> s11 = parameter(m_s11a, m_s11b);
-        if (!std::isfinite(s11.real()) || !std::isfinite(s11.imag()))
-            fail("S11 is out of range");
+        const std::complex<double> s11 = sample("S11", m_s11a, m_s11b);
+        const std::complex<double> s22 = m_s22Pair >= 0 ? sample("S22", m_s22a, m_s22b) : 0.0;
         m_data.frequencyHz.push_back(m_frequency);
         m_data.s11.push_back(s11);
         if (m_s22Pair >= 0)
-            m_data.s22.push_back(parameter(m_s22a, m_s22b));
+            m_data.s22.push_back(s22);
     }
 
     void finishRecords() const
@@ -476,7 +579,9 @@ int touchstonePortsFromName(std::string_view fileName)
     int ports = 0;
     const std::string_view digits(ext.data() + 1, ext.size() - 2);
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), ports);
-    if (ec != std::errc() || end != digits.data() + digits.size() || ports < 1 || ports > maxPorts)
+    // The count is written as it is said: "s01p" names no port count.
+    if (ec != std::errc() || end != digits.data() + digits.size() || digits.front() == '0' || ports < 1 ||
+        ports > maxPorts)
         return 0;
     return ports;
 }
@@ -490,20 +595,18 @@ bool isTouchstoneName(std::string_view fileName)
 
 TouchstoneResult parseTouchstone(std::string_view text, int portsFromName)
 {
-    return Parser(text, portsFromName).run();
+    return Parser(Lines(text), portsFromName).run();
 }
 
 TouchstoneResult readTouchstoneFile(const std::string &path)
 {
-    std::uint64_t total = 0;
-    const std::vector<std::uint8_t> bytes = readFilePrefix(path, maxTouchstoneBytes + 1, total);
-    if (total > maxTouchstoneBytes) {
+    FileReader file(path);
+    if (file.sizeAtOpen() > maxTouchstoneBytes) {
         TouchstoneResult result;
-        result.error = "the file is larger than " + std::to_string(maxTouchstoneBytes >> 20) + " MiB";
+        result.error = tooLargeMessage();
         return result;
     }
-    const std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
-    return parseTouchstone(text, touchstonePortsFromName(path));
+    return Parser(Lines(file), touchstonePortsFromName(path)).run();
 }
 
 } // namespace lumo

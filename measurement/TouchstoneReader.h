@@ -3,6 +3,8 @@
 // error yields no data at all, never part of it.
 #include "measurement/TouchstoneData.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,14 @@ struct TouchstoneResult {
 // The largest Touchstone file read (a million two-port points written generously fit).
 inline constexpr std::uint64_t maxTouchstoneBytes = 256ull << 20;
 
+// The longest line read, its comment aside: one record of a 99-port network, numbers written at full
+// precision, needs about half of it.
+inline constexpr std::size_t maxTouchstoneLineBytes = 1u << 20;
+
+// The largest magnitude of a reflection parameter read (+100 dB): far beyond any network, yet small enough
+// that nothing computed from a sweep of such values overflows.
+inline constexpr double maxTouchstoneMagnitude = 1e5;
+
 // Port count named by a file name's extension: ".s1p" → 1, ".S2P" → 2; 0 when it names none.
 int touchstonePortsFromName(std::string_view fileName);
 
@@ -32,7 +42,8 @@ bool isTouchstoneName(std::string_view fileName);
 // (2.0 files name their ports themselves); 0 when unknown.
 TouchstoneResult parseTouchstone(std::string_view text, int portsFromName);
 
-// Reads and parses a file. Throws lumo::FileError when the file cannot be read.
+// Reads and parses a file, a chunk at a time: memory holds one line and the data read so far. A file larger
+// than maxTouchstoneBytes is refused before it is read. Throws lumo::FileError when the file cannot be read.
 TouchstoneResult readTouchstoneFile(const std::string &path);
 
 } // namespace lumo

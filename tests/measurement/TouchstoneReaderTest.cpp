@@ -163,3 +163,82 @@ TEST(TouchstoneReader, PortsComeFromTheExtension)
     EXPECT_TRUE(lumo::isTouchstoneName("file.ts"));
     EXPECT_FALSE(lumo::isTouchstoneName("file.dat"));
 }
+
+// A file may start with a UTF-8 byte-order mark, before a comment, an option line or a keyword.
+TEST(TouchstoneReader, SkipsAByteOrderMark)
+{
+    for (const char *text : {"\xEF\xBB\xBF# MHz S RI\n100 0.5 0\n", "\xEF\xBB\xBF! made by hand\n100 0.5 0\n",
+                             "\xEF\xBB\xBF[Version] 2.0\n# MHz S RI\n[Number of Ports] 1\n"
+                             "[Number of Frequencies] 1\n[Network Data]\n100 0.5 0\n[End]\n"}) {
+        SCOPED_TRACE(text);
+        const lumo::TouchstoneResult r = parseTouchstone(text, 1);
+        ASSERT_TRUE(r) << r.message();
+        EXPECT_NEAR(std::abs(r.data->s11[0] - std::complex<double>(0.5, 0)), 0, tolerance);
+    }
+    // Only at the very start: elsewhere the same bytes are no number.
+    const lumo::TouchstoneResult inside = parseTouchstone("# MHz S RI\n\xEF\xBB\xBF"
+                                                          "100 0.5 0\n",
+                                                          1);
+    EXPECT_FALSE(inside);
+    EXPECT_EQ(inside.errorLine, 2);
+}
+
+// Samples whose size no network has, and option lines that would change the meaning of data already read,
+// are refused with their line.
+TEST(TouchstoneReader, RefusesSamplesOutOfRangeAndLateOptionLines)
+{
+    struct Case {
+        const char *text;
+        int ports;
+        int line;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"# GHz S MA\n1 0.5 0\n2 1e308 0\n", 1, 3, "S11 is out of range"},
+        {"# GHz S RI\n1 1e300 1e300\n", 1, 2, "S11 is out of range"},
+        {"# GHz S DB\n1 1000 0\n", 1, 2, "S11 is out of range"},
+        {"# GHz S DB\n1 -10 0 0 0 0 0 400 0\n", 2, 2, "S22 is out of range"},
+        {"# GHz S RI\n1 0.1 0 0 0 0 0 1e300 0\n", 2, 2, "S22 is out of range"},
+        {"# GHz S RI\n1 0.1 0 0 0 0 0 0.2 inf\n", 2, 2, "not a number"},
+        {"1 0.5 0\n# MHz S RI\n2 0.5 0\n", 1, 2, "option line comes after the data"},
+        {"! defaults so far\n1 0.5 0\n# Hz S DB\n", 1, 3, "option line comes after the data"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const lumo::TouchstoneResult r = parseTouchstone(c.text, c.ports);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.errorLine, c.line) << r.message();
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << r.message();
+    }
+    // Reflection gain of an active network is still read.
+    const lumo::TouchstoneResult gain = parseTouchstone("# GHz S DB\n1 12 0 0 0 0 0 30 0\n", 2);
+    ASSERT_TRUE(gain) << gain.message();
+    EXPECT_NEAR(std::abs(gain.data->s22[0]), std::pow(10.0, 30.0 / 20), 1e-9);
+}
+
+// A line longer than any record is refused at once, whatever follows; a long comment costs nothing.
+TEST(TouchstoneReader, RefusesAnOverlongLineAndSkipsLongComments)
+{
+    std::string text = "# MHz S RI\n100 0.5 0\n";
+    text.append(lumo::maxTouchstoneLineBytes + 1, ' ');
+    text += "200 0.5 0\n";
+    const lumo::TouchstoneResult r = parseTouchstone(text, 1);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.errorLine, 3) << r.message();
+    EXPECT_NE(r.error.find("longer than"), std::string::npos) << r.message();
+
+    const std::string comment =
+        "# MHz S RI\n100 0.5 0 !" + std::string(3 * lumo::maxTouchstoneLineBytes, 'x') + "\r\n200 0.5 0\n";
+    const lumo::TouchstoneResult commented = parseTouchstone(comment, 1);
+    ASSERT_TRUE(commented) << commented.message();
+    EXPECT_EQ(commented.data->frequencyHz.size(), 2u);
+}
+
+// The port count is the number the extension says, written as it is said.
+TEST(TouchstoneReader, LeadingZerosNameNoPortCount)
+{
+    EXPECT_EQ(lumo::touchstonePortsFromName("cable.s01p"), 0);
+    EXPECT_EQ(lumo::touchstonePortsFromName("amp.s02p"), 0);
+    EXPECT_EQ(lumo::touchstonePortsFromName("net.s10p"), 10);
+    EXPECT_FALSE(lumo::isTouchstoneName("cable.s01p"));
+}
