@@ -4,6 +4,7 @@
 #include "chart/ChartAccess.h"
 #include "chart/ChartHost.h"
 #include "chart/OpenedFileList.h"
+#include "controls/ErrorMessage.h"
 
 #include "controls/TSideToolbar.h"
 #include "controls/TrMDIChildGuideAlign.h"
@@ -18,8 +19,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
+#include <new>
 
 TfPelochildFrm::TfPelochildFrm(QWidget *parent, std::unique_ptr<TLVFile> lv, TRenderOption *ro,
                                lumo::ChartHost *host)
@@ -181,7 +184,19 @@ void TfPelochildFrm::paintEvent(QPaintEvent *)
     QPainter painter(this);
     syncChartTypeItems();
     const int w = chartWidth();
-    if (lvFile && w > 0 && height() > 0) {
+    if (lvFile && w > 0 && height() > 0 && paintChart(w)) {
+        // The painter is clipped to what is to be painted: a marker drag asks for the plot and the table.
+        painter.drawImage(0, 0, m_paintBuffer);
+    } else {
+        painter.fillRect(rect(), palette().window());
+    }
+}
+
+// Draws the chart into the kept picture unless it is current. A draw that runs out of memory leaves the
+// window empty and says so once; the other windows go on.
+bool TfPelochildFrm::paintChart(int w)
+{
+    try {
         if (!keptPictureIsCurrent()) {
             const bool holdsLastDraw = m_paintBufferDraw == flvRender->drawCount();
             renderInto(m_paintBuffer, w, height(), 1.0,
@@ -190,10 +205,20 @@ void TfPelochildFrm::paintEvent(QPaintEvent *)
             m_paintInputs =
                 lumo::ChartInputs::of(*flvRender, *lvFile, QSize(w, height()), chartScale(1.0), font());
         }
-        // The painter is clipped to what is to be painted: a marker drag asks for the plot and the table.
-        painter.drawImage(0, 0, m_paintBuffer);
-    } else {
-        painter.fillRect(rect(), palette().window());
+        m_drawFailureShown = false;
+        return true;
+    } catch (const std::bad_alloc &) {
+        m_paintBuffer = QImage();
+        m_paintInputs.reset();
+        m_paintBufferDraw = -1;
+        if (!m_drawFailureShown) {
+            m_drawFailureShown = true;
+            QTimer::singleShot(0, this, [this] {
+                lumo::showErrorBox(this, window()->windowTitle(),
+                                   {tr("Not enough memory to draw this chart."), {}});
+            });
+        }
+        return false;
     }
 }
 

@@ -207,6 +207,7 @@ private:
     // Whether the kept picture is the picture of the window's state: every input equal, the trace's values
     // too.
     bool keptPictureIsCurrent() const;
+    bool paintChart(int w);
     // Whether the kept picture differs from the window's state at most in its markers.
     bool keptPictureDiffersOnlyInMarkers() const;
     void clearSelection();
@@ -227,6 +228,8 @@ private:
     // The renderer's draw count right after it drew m_paintBuffer: while it stays, the buffer holds the
     // renderer's last draw.
     long long m_paintBufferDraw = -1;
+    // A draw ran out of memory and said so; cleared by the next draw that succeeds.
+    bool m_drawFailureShown = false;
     bool m_active = false;
     bool m_leftPressed = false;
     int m_markerPage = 0;

@@ -3,6 +3,7 @@
 #include "cli/Command.h"
 #include "cli/CommandSupport.h"
 #include "cli/DrawingModule.h"
+#include "cli/MemoryShortage.h"
 #include "cli/StandardStreams.h"
 
 #include <QGuiApplication>
@@ -32,7 +33,7 @@ extern "C" __attribute__((visibility("default"))) int lumo_cli_run_drawing_comma
         qputenv("QT_QPA_PLATFORM", "offscreen"); // lumo-cli never shows a window
     QGuiApplication app(argc, argv);
     lumo::cli::StandardStreams streams;
-    return run(arguments, streams.io());
+    return lumo::cli::runWithinMemory(run, arguments, streams.io());
 }
 
 static_assert(std::is_same_v<decltype(lumo_cli_run_drawing_command), lumo::cli::DrawingModuleEntry>);

@@ -4,6 +4,7 @@
 // all cores.
 #include "cli/ChartLanguageOption.h"
 #include "cli/CommandSupport.h"
+#include "cli/MemoryShortage.h"
 #include "cli/PngWriter.h"
 #include "cli/SweepLoading.h"
 #include "measurement/MeasurementLoad.h"
@@ -137,7 +138,7 @@ std::optional<QByteArray> encodeImage(const QImage &image, const QByteArray &for
 }
 
 // Renders one file and writes it atomically. Returns the error, nothing on success.
-std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &settings)
+std::optional<JobError> renderOneFile(const ImageJob &job, const ImageSettings &settings)
 {
     TLVFile file;
     if (const std::optional<std::string> why = loadMeasurementFile(file, toLocalPath(job.input)))
@@ -207,6 +208,16 @@ private:
     int m_count = 0;
     bool m_shown;
 };
+
+// As renderOneFile; a file that needs more memory than there is fails alone.
+std::optional<JobError> renderOne(const ImageJob &job, const ImageSettings &settings)
+{
+    try {
+        return renderOneFile(job, settings);
+    } catch (const std::bad_alloc &) {
+        return JobError{job.input, notEnoughMemory()};
+    }
+}
 
 int renderAll(const QList<ImageJob> &jobs, const ImageSettings &settings, CommandIo &io)
 {

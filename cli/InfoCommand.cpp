@@ -1,6 +1,7 @@
 // lumo-cli info [--values] FILE...: one JSON object per file, one per line.
 #include "cli/CommandSupport.h"
 #include "cli/InfoJson.h"
+#include "cli/MemoryShortage.h"
 #include "cli/TouchstoneInfoJson.h"
 #include "measurement/TouchstoneReader.h"
 #include "render/CableList.h"
@@ -22,6 +23,25 @@ std::optional<std::string> touchstoneLine(const QString &path, bool withValues, 
         reportError(io, path, QString::fromStdString(error.reason()));
     }
     return std::nullopt;
+}
+
+// Writes the info line of one file; false after reporting why it cannot be read.
+bool writeInfoLine(TLVFile &file, const QString &path, bool withValues, CommandIo &io)
+{
+    if (isTouchstoneName(path.toStdString())) {
+        const std::optional<std::string> line = touchstoneLine(path, withValues, io);
+        if (!line)
+            return false;
+        io.out.write(line->data(), static_cast<qint64>(line->size()));
+        io.out.write("\n", 1);
+        return true;
+    }
+    if (!loadMeasurement(file, path, io))
+        return false;
+    const std::string cable = cableName(file.dataHeader.cable).toStdString();
+    const std::string line = infoJson(path.toStdString(), file, cable, withValues) + '\n';
+    io.out.write(line.data(), static_cast<qint64>(line.size()));
+    return true;
 }
 
 } // namespace
@@ -53,23 +73,8 @@ int runInfo(const QStringList &arguments, CommandIo &io)
     // One measurement takes file after file: its storage is reused, not freed and faulted in again per file.
     TLVFile file;
     for (const QString &path : files) {
-        if (isTouchstoneName(path.toStdString())) {
-            const std::optional<std::string> line = touchstoneLine(path, parser.isSet(values), io);
-            if (!line) {
-                status = 1;
-                continue;
-            }
-            io.out.write(line->data(), static_cast<qint64>(line->size()));
-            io.out.write("\n", 1);
-            continue;
-        }
-        if (!loadMeasurement(file, path, io)) {
+        if (!withMemoryFor(path, io, [&] { return writeInfoLine(file, path, parser.isSet(values), io); }))
             status = 1;
-            continue;
-        }
-        const std::string cable = cableName(file.dataHeader.cable).toStdString();
-        const std::string line = infoJson(path.toStdString(), file, cable, parser.isSet(values)) + '\n';
-        io.out.write(line.data(), static_cast<qint64>(line.size()));
     }
     return status;
 }

@@ -4,6 +4,7 @@
 #include "cli/JsonWriter.h"
 #include "measurement/LimitVerdict.h"
 #include "measurement/TLVFile.h"
+#include "measurement/Utf8Text.h"
 
 #include <QXmlStreamWriter>
 
@@ -21,11 +22,18 @@ double shortestDouble(float value)
     return std::stod(std::string(text, end));
 }
 
+// The text with the characters XML cannot hold (controls, in a title or a file name) replaced by U+FFFD;
+// the writer would leave them out without a word.
+QString xmlText(const QString &text)
+{
+    return QString::fromStdString(xmlSafeUtf8(text.toStdString()));
+}
+
 void writeProperty(QXmlStreamWriter &xml, const QString &name, const QString &value)
 {
     xml.writeStartElement(QStringLiteral("Data"));
     xml.writeAttribute(QStringLiteral("name"), name);
-    xml.writeTextElement(QStringLiteral("value"), value);
+    xml.writeTextElement(QStringLiteral("value"), xmlText(value));
     xml.writeEndElement();
 }
 
@@ -98,7 +106,7 @@ QByteArray kml(const std::vector<Site> &sites)
     xml.writeStartElement(QStringLiteral("Document"));
     for (const Site &s : sites) {
         xml.writeStartElement(QStringLiteral("Placemark"));
-        xml.writeTextElement(QStringLiteral("name"), s.title.isEmpty() ? s.file : s.title);
+        xml.writeTextElement(QStringLiteral("name"), xmlText(s.title.isEmpty() ? s.file : s.title));
         xml.writeStartElement(QStringLiteral("ExtendedData"));
         writeProperty(xml, QStringLiteral("file"), s.file);
         writeProperty(xml, QStringLiteral("title"), s.title);

@@ -2,6 +2,7 @@
 #include "cli/Command.h"
 #include "cli/CommandSupport.h"
 #include "cli/DrawingModule.h"
+#include "cli/MemoryShortage.h"
 #include "cli/StandardStreams.h"
 #include "platform/FreedMemoryReuse.h"
 
@@ -90,5 +91,5 @@ int main(int argc, char **argv)
         return 1;
     }
     arguments.removeFirst();
-    return command->run(arguments, streams.io());
+    return lumo::cli::runWithinMemory(command->run, arguments, streams.io());
 }

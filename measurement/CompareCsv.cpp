@@ -1,14 +1,18 @@
 #include "measurement/CompareCsv.h"
 
 #include "measurement/CsvExport.h"
+#include "measurement/Utf8Text.h"
 
 #include <cmath>
 
 namespace lumo {
 namespace {
 
-std::string quotedCell(const std::string &text, char separator)
+// A heading cell: quoted where it holds a separator, a quote or a line end; a control character (a file
+// name may hold one) becomes U+FFFD, as readers take CSV for text.
+std::string quotedCell(const std::string &name, char separator)
 {
+    const std::string text = xmlSafeUtf8(name);
     if (text.find_first_of(std::string("\"\r\n") + separator) == std::string::npos)
         return text;
     std::string out = "\"";

@@ -61,6 +61,24 @@ void appendUtf8(std::string &out, char32_t cp)
     }
 }
 
+std::string xmlSafeUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        const char32_t cp = nextUtf8CodePoint(text, i);
+        const bool allowed = (cp >= 0x20 || cp == '\t' || cp == '\n' || cp == '\r') && cp != 0xFFFE &&
+                             cp != 0xFFFF && !(cp == 0xFFFD && i == start + 1);
+        if (allowed)
+            out.append(text.substr(start, i - start));
+        else
+            appendUtf8(out, 0xFFFD);
+    }
+    return out;
+}
+
 std::string sanitizeUtf8(std::string_view bytes)
 {
     std::string out;

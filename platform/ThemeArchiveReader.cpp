@@ -2,6 +2,7 @@
 
 #include "measurement/FileError.h"
 #include "measurement/FileIO.h"
+#include "platform/PngImageData.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -44,6 +45,18 @@ ThemeArchiveReader::Picture decodePicture(const QString &entryName, QByteArray b
                            .arg(size.width())
                            .arg(size.height())
                            .arg(side));
+    }
+    // The decoder inflates all of the data; the header's size says how much of it there may be.
+    switch (checkPngImageData(bytes)) {
+    case PngImageData::Fits:
+        break;
+    case PngImageData::TooLarge:
+        return failure(entryName, QCoreApplication::translate("ThemeArchiveReader",
+                                                              "holds more image data than %1×%2 pixels need")
+                                      .arg(size.width())
+                                      .arg(size.height()));
+    case PngImageData::Damaged:
+        return failure(entryName, QCoreApplication::translate("ThemeArchiveReader", "a damaged PNG picture"));
     }
     QImage image = reader.read();
     if (image.isNull())

@@ -1,7 +1,8 @@
 #pragma once
 // Reads the PNG pictures of a theme archive, a ZIP file of icons. Everything is bounded before it is
 // decoded: the archive is a regular file of at most maxArchiveSize bytes, an entry at most maxEntrySize
-// bytes, and a picture's size is read from its header and refused beyond maxImageSide pixels a side.
+// bytes, and a picture's size is read from its header and refused beyond maxImageSide pixels a side. A
+// picture whose data inflates to more than its size needs is refused before it is decoded.
 #include <QByteArray>
 #include <QImage>
 #include <QString>

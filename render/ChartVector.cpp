@@ -1,5 +1,6 @@
 #include "render/ChartVector.h"
 
+#include "measurement/Utf8Text.h"
 #include "render/TLVRender.h"
 
 #include <QBuffer>
@@ -65,6 +66,10 @@ std::optional<QByteArray> chartVector(VectorFormat format, QSize size, TLVRender
     buffer.open(QIODevice::WriteOnly);
     if (!writeChartVector(buffer, format, size, render, lv, scale, font))
         return std::nullopt;
+    // The generator writes drawn text as it is; a control character in a title would make the document
+    // ill-formed.
+    if (format == VectorFormat::Svg)
+        return QByteArray::fromStdString(xmlSafeUtf8(std::string_view(bytes.constData(), bytes.size())));
     return bytes;
 }
 

@@ -49,16 +49,28 @@ void writeColor(lumo::IniFile &ini, const QString &section, const QString &key, 
     ini.writeInteger(section, key, static_cast<int>(color));
 }
 
-void readInt(const lumo::IniFile &ini, const QString &section, const QString &key, int &value)
+// The range of each kind of field; a value outside it keeps the default.
+struct IntRange {
+    int least;
+    int most;
+};
+constexpr IntRange referenceSide{1, 65535}; // ratewidth, rateheight: pixels of the reference drawing
+constexpr IntRange textSize{1, 200};        // font sizes in points
+constexpr IntRange largestPart{0, 65535};   // pixels the marker table and legend may take at most
+constexpr IntRange lineWidth{1, 3};         // thin, medium, thick
+constexpr double largestRate = 1;           // shares of the chart's width or height
+constexpr double largestScaleMargin = 10;   // of the data's range, on either side
+
+void readInt(const lumo::IniFile &ini, const QString &section, const QString &key, int &value, IntRange range)
 {
-    value = ini.readInteger(section, key, value);
+    value = ini.readInteger(section, key, value, range.least, range.most);
 }
 
-// A finite number a single can hold; anything else keeps the default.
-void readSingle(const lumo::IniFile &ini, const QString &section, const QString &key, float &value)
+// A share of the chart from 0 to 1; anything else keeps the default.
+void readRate(const lumo::IniFile &ini, const QString &section, const QString &key, float &value)
 {
     const double read = ini.readFloat(section, key, static_cast<double>(value));
-    if (std::isfinite(read) && std::fabs(read) <= double(std::numeric_limits<float>::max()))
+    if (read >= 0 && read <= largestRate)
         value = static_cast<float>(read);
 }
 
@@ -95,21 +107,21 @@ void TRenderOptionTheme::loadFromFile(const lumo::IniFile &ini, const QString &s
     init();
     const QString &d = sectionDef;
     rateUse = ini.readBool(d, QStringLiteral("rateUse"), rateUse);
-    readInt(ini, d, QStringLiteral("ratewidth"), ratewidth);
-    readInt(ini, d, QStringLiteral("rateheight"), rateheight);
-    readInt(ini, d, QStringLiteral("chartLabelsize"), chartLabel.size);
-    readInt(ini, d, QStringLiteral("chartAxisLabelsize"), chartAxisLabel.size);
-    readInt(ini, d, QStringLiteral("limitsize"), limit.size);
-    readInt(ini, d, QStringLiteral("titlesize"), title.size);
-    readInt(ini, d, QStringLiteral("titleSubsize"), titleSub.size);
-    readSingle(ini, d, QStringLiteral("legendRate"), legendRate);
-    readSingle(ini, d, QStringLiteral("titleRate"), titleRate);
-    readInt(ini, d, QStringLiteral("markerTable.size"), markerTable.size);
-    readSingle(ini, d, QStringLiteral("markerTableRate2"), markerTableRate);
-    readInt(ini, d, QStringLiteral("markerTableMax"), markerTableMax);
-    readInt(ini, d, QStringLiteral("legendMax"), legendMax);
-    readInt(ini, d, QStringLiteral("legendTitlesize"), legendTitle.size);
-    readInt(ini, d, QStringLiteral("legendValuesize"), legendValue.size);
+    readInt(ini, d, QStringLiteral("ratewidth"), ratewidth, referenceSide);
+    readInt(ini, d, QStringLiteral("rateheight"), rateheight, referenceSide);
+    readInt(ini, d, QStringLiteral("chartLabelsize"), chartLabel.size, textSize);
+    readInt(ini, d, QStringLiteral("chartAxisLabelsize"), chartAxisLabel.size, textSize);
+    readInt(ini, d, QStringLiteral("limitsize"), limit.size, textSize);
+    readInt(ini, d, QStringLiteral("titlesize"), title.size, textSize);
+    readInt(ini, d, QStringLiteral("titleSubsize"), titleSub.size, textSize);
+    readRate(ini, d, QStringLiteral("legendRate"), legendRate);
+    readRate(ini, d, QStringLiteral("titleRate"), titleRate);
+    readInt(ini, d, QStringLiteral("markerTable.size"), markerTable.size, textSize);
+    readRate(ini, d, QStringLiteral("markerTableRate2"), markerTableRate);
+    readInt(ini, d, QStringLiteral("markerTableMax"), markerTableMax, largestPart);
+    readInt(ini, d, QStringLiteral("legendMax"), legendMax, largestPart);
+    readInt(ini, d, QStringLiteral("legendTitlesize"), legendTitle.size, textSize);
+    readInt(ini, d, QStringLiteral("legendValuesize"), legendValue.size, textSize);
 
     const QString &c = section;
     markerType = static_cast<TRenderOptionMarkerType>(
@@ -122,7 +134,7 @@ void TRenderOptionTheme::loadFromFile(const lumo::IniFile &ini, const QString &s
     readColor(ini, c, QStringLiteral("chartAxisLabelcolor"), chartAxisLabel.color);
     readColor(ini, c, QStringLiteral("chartBound"), chartBound);
     readColor(ini, c, QStringLiteral("chartSeires"), chartSeires);
-    readInt(ini, c, QStringLiteral("chartLineWidth"), chartLineWidth);
+    readInt(ini, c, QStringLiteral("chartLineWidth"), chartLineWidth, lineWidth);
     readColor(ini, c, QStringLiteral("limitcolor"), limit.color);
     for (int k = 1; k <= 15; ++k)
         readColor(ini, c, markerKey(k), marker[std::size_t(k - 1)]);
@@ -235,7 +247,7 @@ void TRenderOption::loadFromFile(const lumo::IniFile &ini)
     const int set = ini.readInteger(config, QStringLiteral("theme"), themeSet);
     themeSet = set == rostWhite ? rostWhite : rostBlack;
     const double margin = ini.readFloat(config, QStringLiteral("scalemargin"), scalemargin);
-    if (std::isfinite(margin))
+    if (margin >= 0 && margin <= largestScaleMargin)
         scalemargin = margin;
     if (const auto language = lumo::chartLanguageFromCode(ini.readString(config, chartLanguageKey)))
         chartLanguage = *language;

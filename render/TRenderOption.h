@@ -71,8 +71,9 @@ struct TRenderOptionTheme {
 
     void init();
     // Sizes and ratios come from sectionDef, colours and styles from section. Missing or unreadable keys, and
-    // values outside their field's range (a colour beyond 0x00FFFFFF, a marker type beyond 0 to 3, a ratio no
-    // single can hold), keep the init value.
+    // values outside their field's range, keep the init value: a colour is 0 to 0x00FFFFFF, a marker type 0
+    // to 3, a text size 1 to 200 points, a ratio 0 to 1, the reference size 1 to 65535 pixels a side, the
+    // largest marker table and legend 0 to 65535 pixels, the line width 1 to 3 (thin, medium, thick).
     void loadFromFile(const lumo::IniFile &ini, const QString &sectionDef, const QString &section);
     void saveToFile(lumo::IniFile &ini, const QString &sectionDef, const QString &section) const;
     bool operator==(const TRenderOptionTheme &) const = default;
@@ -98,8 +99,8 @@ struct TRenderOption {
     void init();
     // "mode", "theme", "scalemargin" and "chartLanguage" from "Config" (present values as defaults), the
     // black theme from ("Config", "Config"), the white one from ("Config", "Config_White"); then current :=
-    // &theme[themeSet]. A "theme" other than 0 and 1 falls back to black; a "chartLanguage" other than "ko"
-    // and "en" keeps the present language.
+    // &theme[themeSet]. A "theme" other than 0 and 1 falls back to black; a "scalemargin" outside 0 to 10
+    // keeps the present margin; a "chartLanguage" other than "ko" and "en" keeps the present language.
     void loadFromFile(const lumo::IniFile &ini);
     void saveToFile(lumo::IniFile &ini);
     void loadFromFile(const QString &fn);

@@ -14,6 +14,14 @@ namespace lumo {
 
 namespace {
 const QString mruSection = QStringLiteral("MRU");
+
+QStringList storedRecentFiles(const IniFile &ini)
+{
+    QStringList values;
+    for (const QString &line : ini.readSectionValues(mruSection))
+        values << line.section(QLatin1Char('='), 1);
+    return values;
+}
 } // namespace
 
 bool writeDefaultConfig(const QString &path, QString *error)
@@ -44,10 +52,8 @@ void loadConfig(const QString &path, ConfigTarget target, QString *error)
         return;
     }
     target.options.loadFromFile(ini);
-    QStringList values;
-    for (const QString &line : ini.readSectionValues(mruSection))
-        values << line.section(QLatin1Char('='), 1);
-    target.recentFiles.load(values, [](const QString &file) { return QFileInfo(file).isFile(); });
+    target.recentFiles.load(storedRecentFiles(ini),
+                            [](const QString &file) { return QFileInfo(file).isFile(); });
     if (target.actions)
         target.actions->loadHotkeys(ini);
     if (target.folders)
@@ -58,6 +64,9 @@ bool saveConfig(const QString &path, ConfigTarget target, QString *error)
 {
     IniFile ini(path);
     target.options.saveToFile(ini);
+    // Another instance of the program (one started alone) may have saved its recent files meanwhile.
+    target.recentFiles.mergeStored(storedRecentFiles(ini),
+                                   [](const QString &file) { return QFileInfo(file).isFile(); });
     for (qsizetype i = 0; i < target.recentFiles.count(); ++i)
         ini.writeString(mruSection, QString::number(i), target.recentFiles.at(i));
     if (target.actions)

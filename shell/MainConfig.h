@@ -26,7 +26,8 @@ struct ConfigTarget {
 void loadConfig(const QString &path, ConfigTarget target, QString *error = nullptr);
 
 // Writes the options, the recent files under the keys "0", "1", ... (keys beyond the present count keep their
-// old paths) and every shortcut. False with error set when the file cannot be written; the old file is then
+// old paths; files another instance stored since the load are taken in after this one's) and every
+// shortcut. False with error set when the file cannot be written; the old file is then
 // left as it was.
 bool saveConfig(const QString &path, ConfigTarget target, QString *error = nullptr);
 

@@ -27,10 +27,24 @@ void RecentFileList::add(const QString &path)
 void RecentFileList::load(const QStringList &values, const std::function<bool(const QString &)> &exists)
 {
     m_paths.clear();
+    m_seen = values;
     for (const QString &value : values) {
         if (storable(value) && !contains(value) && exists(value))
             m_paths << value;
     }
+}
+
+void RecentFileList::mergeStored(const QStringList &values,
+                                 const std::function<bool(const QString &)> &exists)
+{
+    for (const QString &value : values) {
+        if (m_paths.size() >= maxCount)
+            break;
+        if (storable(value) && !contains(value) && !m_seen.contains(value, Qt::CaseInsensitive) &&
+            exists(value))
+            m_paths << value;
+    }
+    m_seen = values;
 }
 
 } // namespace lumo

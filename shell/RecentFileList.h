@@ -15,7 +15,15 @@ public:
     // Fills the list from stored values in their order, keeping those that name an existing file and are not
     // in the list yet. No count limit applies here.
     void load(const QStringList &values, const std::function<bool(const QString &)> &exists);
-    void clear() { m_paths.clear(); }
+    // Before a save: takes in, after its own paths, the stored values that were not there when the list was
+    // loaded (files another instance of the program opened and saved meanwhile) and that name an existing
+    // file; the count limit applies. Values the list saw at its load and let go stay out.
+    void mergeStored(const QStringList &values, const std::function<bool(const QString &)> &exists);
+    void clear()
+    {
+        m_paths.clear();
+        m_seen.clear();
+    }
 
     bool contains(const QString &path) const { return m_paths.contains(path, Qt::CaseInsensitive); }
     qsizetype count() const { return m_paths.size(); }
@@ -24,6 +32,7 @@ public:
 
 private:
     QStringList m_paths;
+    QStringList m_seen; // the stored values at the last load or merge
 };
 
 } // namespace lumo

@@ -121,11 +121,25 @@ int runViewer(int argc, char **argv)
 
     ::setDpiAwareness(1); // system-DPI aware
     QApplication::setWindowIcon(programIcon());
-    TfPeloViewerMainFrm window(paths);
     // A termination signal closes the window (which saves the configuration) and ends every event loop, also
-    // that of a box that is open; a failed save is told on stderr and in the exit code. Taken before later
-    // starts can see this one, so that a signal sent once the channel answers is never the default death.
-    onTerminationRequest([&window] { QCoreApplication::exit(window.endOnSignal() ? 0 : 1); });
+    // that of a box that is open; a failed save is told on stderr and in the exit code. Taken before the
+    // window is made, whose start may show a box (a configuration that cannot be read), and before later
+    // starts can see this one: a signal is never the default death.
+    TfPeloViewerMainFrm *made = nullptr;
+    bool endedWhileMade = false;
+    onTerminationRequest([&made, &endedWhileMade] {
+        if (made) {
+            QCoreApplication::exit(made->endOnSignal() ? 0 : 1);
+            return;
+        }
+        endedWhileMade = true;
+        TfPeloViewerMainFrm::endWhileMade();
+        QCoreApplication::exit(1); // ends the box that is open
+    });
+    TfPeloViewerMainFrm window(paths);
+    made = &window;
+    if (endedWhileMade)
+        return window.endOnSignal() ? 0 : 1;
     if (start == Start::First && !listenForLaterStarts(instance, window))
         std::fprintf(
             stderr, "lumo-viewer: %s\n",

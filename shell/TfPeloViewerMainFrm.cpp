@@ -48,6 +48,7 @@
 #include <QVersionNumber>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -320,6 +321,15 @@ void TfPeloViewerMainFrm::FormDestroy()
     m_configSaved = saveConfig(fConfig);
 }
 
+namespace {
+bool endingWhileMade = false;
+} // namespace
+
+void TfPeloViewerMainFrm::endWhileMade()
+{
+    endingWhileMade = true;
+}
+
 bool TfPeloViewerMainFrm::endOnSignal()
 {
     m_endingOnSignal = true;
@@ -400,7 +410,7 @@ void TfPeloViewerMainFrm::showError(const lumo::ErrorMessage &message)
         m_errorReporter(message);
         return;
     }
-    if (m_endingOnSignal) {
+    if (m_endingOnSignal || endingWhileMade) {
         const QString details =
             message.informative.isEmpty() ? QString() : QLatin1Char('\n') + message.informative;
         std::fprintf(stderr, "lumo-viewer: %s%s\n", qUtf8Printable(message.text), qUtf8Printable(details));
@@ -415,12 +425,17 @@ std::optional<QString> TfPeloViewerMainFrm::openFile(const QString &path)
 {
     if (openedFileList().indexOf(path) >= 0)
         return std::nullopt;
-    auto lv = std::make_unique<TLVFile>();
-    if (const std::optional<std::string> why =
-            lumo::loadMeasurementFile(*lv, QFile::encodeName(path).toStdString()))
-        return QString::fromLocal8Bit(*why);
-    fMru.add(path);
-    createChartWindow(std::move(lv));
+    // A file that needs more memory than there is fails alone; the windows open so far stay.
+    try {
+        auto lv = std::make_unique<TLVFile>();
+        if (const std::optional<std::string> why =
+                lumo::loadMeasurementFile(*lv, QFile::encodeName(path).toStdString()))
+            return QString::fromLocal8Bit(*why);
+        fMru.add(path);
+        createChartWindow(std::move(lv));
+    } catch (const std::bad_alloc &) {
+        return tr("not enough memory to open the file");
+    }
     return std::nullopt;
 }
 

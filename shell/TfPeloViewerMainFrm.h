@@ -88,6 +88,9 @@ public:
     // The program ends on a termination signal: from now on errors go to stderr (nobody may be there to
     // close a box), and the window closes, saving the configuration. False when that save failed.
     bool endOnSignal();
+    // A termination signal came while a main window is being made: its boxes from then on are told on
+    // stderr, so that the start can end without waiting for anyone.
+    static void endWhileMade();
 
     void loadConfig(const QString &path);
     // False (and an error box) when the file cannot be written.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -208,6 +209,57 @@ TEST_F(IniFixture, ValuesOutsideTheirFieldsRangeFallBackToTheDefault)
     EXPECT_EQ(saved.readString(QStringLiteral("Config"), QStringLiteral("markerType")), QStringLiteral("1"));
     EXPECT_EQ(saved.readString(QStringLiteral("Config"), QStringLiteral("selColor")),
               QStringLiteral("8421504"));
+}
+
+// Every size, ratio and width has its range: a value outside it (however large) keeps the default, the
+// ends of the range are taken.
+TEST_F(IniFixture, EverySizeRatioAndWidthFallsBackToItsDefaultOutsideItsRange)
+{
+    const TRenderOptionTheme init;
+    const struct {
+        const char *line;
+        bool taken; // whether the value is in range
+        std::function<double(const TRenderOptionTheme &)> field;
+    } cases[] = {
+        {"chartLabelsize=2147483647", false, [](const auto &t) { return t.chartLabel.size; }},
+        {"chartAxisLabelsize=0", false, [](const auto &t) { return t.chartAxisLabel.size; }},
+        {"limitsize=-3", false, [](const auto &t) { return t.limit.size; }},
+        {"titlesize=201", false, [](const auto &t) { return t.title.size; }},
+        {"titleSubsize=200", true, [](const auto &t) { return t.titleSub.size; }},
+        {"markerTable.size=100000", false, [](const auto &t) { return t.markerTable.size; }},
+        {"legendTitlesize=1", true, [](const auto &t) { return t.legendTitle.size; }},
+        {"legendValuesize=999", false, [](const auto &t) { return t.legendValue.size; }},
+        {"ratewidth=0", false, [](const auto &t) { return t.ratewidth; }},
+        {"rateheight=65536", false, [](const auto &t) { return t.rateheight; }},
+        {"ratewidth=1", true, [](const auto &t) { return t.ratewidth; }},
+        {"legendRate=1.5", false, [](const auto &t) { return t.legendRate; }},
+        {"titleRate=-0.1", false, [](const auto &t) { return t.titleRate; }},
+        {"markerTableRate2=1", true, [](const auto &t) { return t.markerTableRate; }},
+        {"markerTableMax=-1", false, [](const auto &t) { return t.markerTableMax; }},
+        {"legendMax=2147483647", false, [](const auto &t) { return t.legendMax; }},
+        {"chartLineWidth=1000000", false, [](const auto &t) { return t.chartLineWidth; }},
+        {"chartLineWidth=0", false, [](const auto &t) { return t.chartLineWidth; }},
+        {"chartLineWidth=3", true, [](const auto &t) { return t.chartLineWidth; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        TRenderOption ro;
+        ro.init();
+        ro.loadFromFile(write(QStringLiteral("[Config]\n%1\n").arg(QLatin1String(c.line))));
+        const double stored = QString::fromLatin1(c.line).section(QLatin1Char('='), 1).toDouble();
+        EXPECT_EQ(c.field(ro.theme[rostBlack]), c.taken ? stored : c.field(init));
+    }
+    for (const char *margin : {"-1e308", "-0.5", "10.5", "1e308"}) {
+        SCOPED_TRACE(margin);
+        TRenderOption ro;
+        ro.init();
+        ro.loadFromFile(write(QStringLiteral("[Config]\nscalemargin=%1\n").arg(QLatin1String(margin))));
+        EXPECT_DOUBLE_EQ(ro.scalemargin, 0.1);
+    }
+    TRenderOption ro;
+    ro.init();
+    ro.loadFromFile(write(QStringLiteral("[Config]\nscalemargin=2.5\n")));
+    EXPECT_DOUBLE_EQ(ro.scalemargin, 2.5);
 }
 
 TEST_F(IniFixture, ChartLanguageIsReadFromConfigAndKoreanUnlessItNamesEnglish)

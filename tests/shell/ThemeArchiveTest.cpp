@@ -38,6 +38,30 @@ quint32 crc32(const QByteArray &bytes)
     return ~crc;
 }
 
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    const QByteArray body = QByteArray(type) + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(crc32(body), crc.data());
+    return chunk + body + crc;
+}
+
+// An 8-bit RGB picture made by hand, whose image data is `rows` (filter bytes included) however long.
+QByteArray handMadePng(quint32 width, quint32 height, bool interlaced, const QByteArray &rows)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(width, header.data());
+    qToBigEndian<quint32>(height, header.data() + 4);
+    header[8] = 8; // bits per sample
+    header[9] = 2; // RGB
+    header[12] = char(interlaced ? 1 : 0);
+    const QByteArray zlibStream = qCompress(rows, 9).mid(4); // without Qt's length prefix
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", zlibStream) +
+           pngChunk("IEND", {});
+}
+
 // Writes a ZIP archive with the given entries (stored, not compressed, so that damage is easy to place).
 void writeArchive(const QString &path, const QList<std::pair<QString, QByteArray>> &entries)
 {
@@ -52,6 +76,14 @@ void writeArchive(const QString &path, const QList<std::pair<QString, QByteArray
         zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
     }
     ASSERT_EQ(zip_close(archive), 0);
+}
+
+ThemeArchiveReader::Picture pictureOf(const QByteArray &png)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lumo-viewer.theme");
+    writeArchive(path, {{"a.png", png}});
+    return ThemeArchiveReader::fromFile(path).picture("a.png");
 }
 
 struct Lists {
@@ -253,3 +285,35 @@ TEST(ThemeArchive, TheArchiveIsReadOnlyFromARegularFile)
 }
 
 } // namespace
+
+// The image data may inflate to what the header's size needs, and not a byte more: a small picture over
+// megabytes of compressed zeros is refused without being decoded.
+TEST(ThemeArchive, ImageDataBeyondTheHeaderSizeIsRefused)
+{
+    const struct {
+        const char *what;
+        quint32 width, height;
+        bool interlaced;
+        qsizetype rowBytes; // what the size needs: rows of a filter byte and 3 bytes a pixel
+    } cases[] = {
+        {"16 x 16", 16, 16, false, 16 * (1 + 16 * 3)},
+        {"16 x 16 interlaced", 16, 16, true, 14 + 14 + 26 + 52 + 100 + 200 + 392},
+        {"5 x 3 interlaced, a pass empty", 5, 3, true, 4 + 4 + 0 + 4 + 10 + 14 + 16},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ThemeArchiveReader::Picture exact =
+            pictureOf(handMadePng(c.width, c.height, c.interlaced, QByteArray(c.rowBytes, '\0')));
+        EXPECT_EQ(exact.status, ThemeArchiveReader::Status::Loaded) << exact.error.toStdString();
+        EXPECT_EQ(exact.image.size(), QSize(int(c.width), int(c.height)));
+
+        const ThemeArchiveReader::Picture more =
+            pictureOf(handMadePng(c.width, c.height, c.interlaced, QByteArray(c.rowBytes + 1, '\0')));
+        EXPECT_EQ(more.status, ThemeArchiveReader::Status::Failed);
+        EXPECT_TRUE(more.error.contains("more image data")) << more.error.toStdString();
+    }
+    const ThemeArchiveReader::Picture bomb =
+        pictureOf(handMadePng(16, 16, false, QByteArray(64 << 20, '\0')));
+    EXPECT_EQ(bomb.status, ThemeArchiveReader::Status::Failed);
+    EXPECT_TRUE(bomb.error.contains("16×16")) << bomb.error.toStdString();
+}
