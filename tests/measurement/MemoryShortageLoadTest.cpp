@@ -1,4 +1,6 @@
 // A file whose reading needs more memory than there is fails with a reason; nothing is thrown past the load.
+// The loads run in a fresh process of this test program, limited right after its start, so that no memory
+// freed by earlier tests serves them.
 #include "TempFolder.h"
 #include "measurement/MeasurementLoad.h"
 #include "measurement/SweepFile.h"
@@ -7,49 +9,63 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using lumo::test::TempFolder;
 
 namespace {
 
-// A Touchstone file of the most frequencies read: its data alone needs tens of megabytes.
-std::string writeLargeTouchstone(const TempFolder &folder)
-{
-    const std::string path = folder.path("large.s1p");
-    std::ofstream out(path, std::ios::binary);
-    out << "# Hz S RI\n";
-    std::string text;
-    for (int i = 1; i <= 1000000; ++i)
-        text += std::to_string(i) + " 0.5 0\n";
-    out << text;
-    return path;
-}
+const char *const folderVariable = "LUMO_TEST_MEMORY_SHORTAGE_FOLDER";
 
 } // namespace
+
+// The part run in the fresh process; skipped when the test below did not start it.
+TEST(MemoryShortageLoadChild, LoadsUnderALimit)
+{
+    const char *folder = std::getenv(folderVariable);
+    if (!folder)
+        GTEST_SKIP()
+            << "runs in the process MemoryShortageLoad.AFileThatNeedsMoreMemoryFailsWithAReason starts";
+    const std::string large = std::string(folder) + "/large.s1p";
+    const std::string small = std::string(folder) + "/small.s1p";
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 16);
+    lumo::test::limitAddressSpace(16u << 20);
+    TLVFile file;
+    EXPECT_EQ(lumo::loadMeasurementFile(file, large), std::string(lumo::notEnoughMemoryReason));
+    EXPECT_EQ(lumo::readSweepFile(large).error, lumo::notEnoughMemoryReason);
+    TLVFile other;
+    EXPECT_EQ(lumo::loadMeasurementFile(other, small), std::nullopt);
+    EXPECT_EQ(lumo::readSweepFile(small).error, "");
+}
 
 TEST(MemoryShortageLoad, AFileThatNeedsMoreMemoryFailsWithAReason)
 {
     if (!lumo::test::addressSpaceLimitWorks)
         GTEST_SKIP() << "address-space limits do not work under AddressSanitizer";
     TempFolder folder;
-    const std::string large = writeLargeTouchstone(folder);
-    const std::string small = folder.path("small.s1p");
-    std::ofstream(small) << "# MHz S RI\n100 0.5 0\n200 0.4 0\n";
+    {
+        std::ofstream out(folder.path("large.s1p"), std::ios::binary); // its data alone needs tens of MB
+        out << "# Hz S RI\n";
+        for (int i = 1; i <= 1000000; ++i)
+            out << i << " 0.5 0\n";
+    }
+    std::ofstream(folder.path("small.s1p")) << "# MHz S RI\n100 0.5 0\n200 0.4 0\n";
 
-    const int status = lumo::test::runWithMemoryLimit(16u << 20, [&] {
-        ::mallopt(M_MMAP_THRESHOLD, 1 << 16); // large blocks take new address space, as in a fresh program
-        TLVFile file;
-        const std::optional<std::string> why = lumo::loadMeasurementFile(file, large);
-        if (why != lumo::notEnoughMemoryReason)
-            return 1;
-        if (lumo::readSweepFile(large).error != lumo::notEnoughMemoryReason)
-            return 2;
-        TLVFile other;
-        if (lumo::loadMeasurementFile(other, small) || lumo::readSweepFile(small).error != "")
-            return 3;
-        return 0;
-    });
-    EXPECT_EQ(status, 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv(folderVariable, folder.path("").c_str(), 1);
+        const char *arguments[] = {"test_measurement",
+                                   "--gtest_filter=MemoryShortageLoadChild.LoadsUnderALimit", nullptr};
+        ::execv("/proc/self/exe", const_cast<char **>(arguments));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the loads ended on a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }

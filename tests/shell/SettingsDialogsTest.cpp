@@ -336,14 +336,14 @@ TEST_F(SettingsDialogTest, OkWritesTheEditsOfEitherDialog)
          false,
          [](ThemeSettingsDialog *d) { child<QComboBox>(d, "cbLineWidth")->setCurrentIndex(0); },
          {{"Config", "chartLineWidth", "1"}}},
-        {"a line style outside 1 to 3 is kept",
+        {"a line style outside 1 to 3 (which draws no trace) falls back to thin",
          {"chartLineWidth=7"},
          false,
          [](ThemeSettingsDialog *d) {
-             EXPECT_EQ(child<QComboBox>(d, "cbLineWidth")->currentIndex(), -1);
+             EXPECT_EQ(child<QComboBox>(d, "cbLineWidth")->currentIndex(), 0);
              pickColor(child<QWidget>(d, "cpBack"), 5);
          },
-         {{"Config", "chartLineWidth", "7"}, {"Config", "background", background}}},
+         {{"Config", "chartLineWidth", "1"}, {"Config", "background", background}}},
         {"colour page edits survive switching the theme",
          {},
          false,

@@ -39,7 +39,8 @@ inline void limitAddressSpace(std::uint64_t extraBytes)
 {
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
-    const rlimit limit{addressSpaceBytes() + extraBytes, addressSpaceBytes() + extraBytes};
+    const rlim_t most = addressSpaceBytes() + extraBytes;
+    const rlimit limit{most, most};
     ::setrlimit(RLIMIT_AS, &limit);
 }
 
