@@ -747,6 +747,10 @@
         <source>Sweep files|*.dat;*.s1p;*.s2p;*.ts|dat file|*.dat|Touchstone files|*.s1p;*.s2p;*.ts|All Files|*.*</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not enough memory to open the file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfPelochildFrm</name>
@@ -871,7 +875,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The distance to fault was computed with these remarks.</source>
+        <source>Not enough memory to draw this chart.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1071,6 +1075,14 @@
     </message>
     <message>
         <source>larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds more image data than %1×%2 pixels need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a damaged PNG picture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2028,33 +2040,7 @@ Each file is judged as &quot;lumo-cli check&quot; judges it: in the trace it ope
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--%1 needs a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--%1 needs %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Computes the distance-to-fault view of a cable from a Touchstone file&apos;s S11 (an inverse Fourier transform over the band) and saves it as a distance sweep measurement file. The transform is sampled at least eight times across the window&apos;s main lobe, and each point of the distance sweep holds the strongest reflection within half a point spacing of it, so no point count hides or weakens a reflection. The mode, the 0 Hz point, the window, the resolution and the unambiguous range used are printed on standard error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Length shown in metres (default: all the frequency step allows; a longer range is cut to that, with a warning).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transform: bandpass (the band as it is), lowpass (frequencies that are harmonics of the step, f, 2f, 3f, … or 0 Hz, f, 2f, …: extended to 0 Hz, extrapolated when 0 Hz was not measured; twice the resolution) or auto (lowpass where the frequencies allow it, default).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: warning: %2
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 points over %3 m (%4)
-</source>
+        <source>not enough memory</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
