@@ -76,10 +76,8 @@ int runCheck(const QStringList &arguments, CommandIo &io)
         else
             problem = QCoreApplication::translate("lumo::cli", "--threshold must be a number of dB");
     }
-    if (!problem.isEmpty()) {
-        reportError(io, QStringLiteral("check"), problem);
-        return statusUsage;
-    }
+    if (!problem.isEmpty())
+        return reportUsageError(io, QStringLiteral("check"), problem);
 
     bool unreadable = false;
     bool failed = false;

@@ -12,7 +12,16 @@ struct CommandIo {
     QIODevice &err; // standard error (UTF-8 text)
 };
 
-// Returns the exit status: 0 when everything succeeded, 1 otherwise (a command may document others).
+// The exit status of every command. `check` also ends with 4 when no file fails but a limit cannot be a
+// value of the judged trace.
+enum ExitStatus : int {
+    exitDone = 0,        // every file was done
+    exitFileFailed = 1,  // at least one file could not be read or written (the others are still done)
+    exitUsage = 2,       // the command line was wrong; nothing was done
+    exitCheckFailed = 3, // a file failed its check
+};
+
+// Returns the exit status (ExitStatus).
 using CommandFunction = int (*)(const QStringList &arguments, CommandIo &io);
 
 struct Command {

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <system_error>
+
 #include <sys/stat.h>
 
 namespace lumo::cli {
@@ -45,13 +48,11 @@ std::optional<int> parseArguments(QCommandLineParser &parser, const QString &com
         QStringList{QStringLiteral("h"), QStringLiteral("help")},
         QCoreApplication::translate("lumo::cli", "Displays help for this command."));
     parser.addOption(help);
-    if (!parser.parse(QStringList{QStringLiteral("lumo-cli ") + commandName} + arguments)) {
-        reportError(io, commandName, parser.errorText());
-        return 1;
-    }
+    if (!parser.parse(QStringList{QStringLiteral("lumo-cli ") + commandName} + arguments))
+        return reportUsageError(io, commandName, parser.errorText());
     if (parser.isSet(help)) {
         writeText(io.out, commandHelp(parser, commandName));
-        return 0;
+        return exitDone;
     }
     return std::nullopt;
 }
@@ -60,6 +61,14 @@ void reportError(CommandIo &io, const QString &what, const QString &reason)
 {
     writeText(io.err,
               QStringLiteral("lumo-cli: ") + what + QStringLiteral(": ") + reason + QLatin1Char('\n'));
+}
+
+int reportUsageError(CommandIo &io, const QString &commandName, const QString &problem)
+{
+    reportError(io, commandName, problem);
+    writeText(io.err, QCoreApplication::translate("lumo::cli", "Try '%1 --help' for more information.\n")
+                          .arg(QStringLiteral("lumo-cli ") + commandName));
+    return exitUsage;
 }
 
 void writeText(QIODevice &device, const QString &text)
@@ -125,7 +134,8 @@ OutputOptions::OutputOptions(const QString &what)
              QCoreApplication::translate("lumo::cli", "Write the %1 of the one FILE to OUT.").arg(what),
              QStringLiteral("OUT")),
       directory(QStringList{QStringLiteral("d"), QStringLiteral("directory")},
-                QCoreApplication::translate("lumo::cli", "Write one %1 per FILE into DIR.").arg(what),
+                QCoreApplication::translate("lumo::cli", "Write one %1 per FILE into DIR (made if missing).")
+                    .arg(what),
                 QStringLiteral("DIR"))
 {
 }
@@ -138,6 +148,28 @@ OutputDestinations::OutputDestinations(const QCommandLineParser &parser, const O
         m_directory = parser.value(options.directory);
 }
 
+bool OutputDestinations::directoryMade(CommandIo &io)
+{
+    if (m_directoryState != DirectoryState::Unmade)
+        return m_directoryState == DirectoryState::Made;
+    const std::filesystem::path directory = m_directory->isEmpty() ? "." : toLocalPath(*m_directory);
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    std::error_code kindError;
+    if (!std::filesystem::is_directory(directory, kindError)) {
+        m_directoryState = DirectoryState::CannotBeMade;
+        if (std::filesystem::exists(directory, kindError))
+            reportError(io, *m_directory, QCoreApplication::translate("lumo::cli", "is not a folder"));
+        else
+            reportError(io, *m_directory,
+                        QCoreApplication::translate("lumo::cli", "cannot make the folder: %1")
+                            .arg(QString::fromLocal8Bit(error.message())));
+        return false;
+    }
+    m_directoryState = DirectoryState::Made;
+    return true;
+}
+
 std::optional<QString> OutputDestinations::pathFor(const QString &input, const QString &extension,
                                                    CommandIo &io)
 {
@@ -146,6 +178,8 @@ std::optional<QString> OutputDestinations::pathFor(const QString &input, const Q
             return std::nullopt;
         return m_output;
     }
+    if (!directoryMade(io))
+        return std::nullopt;
     const QString outPath =
         QDir(*m_directory).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.') + extension);
     const QString canonical = QDir::cleanPath(QFileInfo(outPath).absoluteFilePath());

@@ -16,12 +16,16 @@ namespace lumo::cli {
 QStringList commandLineArguments(int argc, char **argv);
 
 // Parses the command's arguments. Returns an exit status when the command is done already (--help printed:
-// 0; a usage error reported: 1), or nothing when the command should go on.
+// exitDone; a usage error reported: exitUsage), or nothing when the command should go on.
 std::optional<int> parseArguments(QCommandLineParser &parser, const QString &commandName,
                                   const QStringList &arguments, CommandIo &io);
 
 // Writes "lumo-cli: <what>: <reason>" and a line break to standard error.
 void reportError(CommandIo &io, const QString &what, const QString &reason);
+
+// Writes "lumo-cli: <commandName>: <problem>" and the hint "Try 'lumo-cli <commandName> --help' for more
+// information." to standard error, and answers exitUsage.
+int reportUsageError(CommandIo &io, const QString &commandName, const QString &problem);
 
 // Writes text as UTF-8.
 void writeText(QIODevice &device, const QString &text);
@@ -50,8 +54,10 @@ struct OutputOptions {
 };
 
 // Where each input's output goes: -o OUT as given (empty without -o), or DIR/<input's base name>.<extension>
-// under -d. A second input of the same base name would silently replace the first's output there, and an
-// output that is one of the command's inputs would destroy it: both are reported and get no path.
+// under -d. DIR and the folders above it are made when the first output is asked for; when they cannot be,
+// that is reported once and no input gets a path. A second input of the same base name would silently
+// replace the first's output there, and an output that is one of the command's inputs would destroy it: both
+// are reported and get no path.
 class OutputDestinations {
 public:
     // `inputs`: every file the command reads.
@@ -60,8 +66,12 @@ public:
     std::optional<QString> pathFor(const QString &input, const QString &extension, CommandIo &io);
 
 private:
+    enum class DirectoryState { Unmade, Made, CannotBeMade };
+    bool directoryMade(CommandIo &io);
+
     QString m_output;
     std::optional<QString> m_directory;
+    DirectoryState m_directoryState = DirectoryState::Unmade;
     QStringList m_inputs;
     QSet<QString> m_written;
 };

@@ -114,10 +114,8 @@ int runCsv(const QStringList &arguments, CommandIo &io)
         usageProblem = QCoreApplication::translate("lumo::cli", "--trace must be vswr or rl");
     else
         usageProblem = compare.usageProblem(parser, files, parser.isSet(directory));
-    if (!usageProblem.isEmpty()) {
-        reportError(io, QStringLiteral("csv"), usageProblem);
-        return 1;
-    }
+    if (!usageProblem.isEmpty())
+        return reportUsageError(io, QStringLiteral("csv"), usageProblem);
     if (parser.isSet(overlay))
         return writeComparison(files.front(), parser.values(overlay),
                                parser.isSet(trace) ? traceName : QString(), parser.isSet(differenceColumn),

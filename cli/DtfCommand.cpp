@@ -29,15 +29,15 @@ bool readNumber(const QCommandLineParser &parser, const QCommandLineOption &opti
     bool ok = false;
     const double v = parser.value(option).toDouble(&ok);
     if (!ok || !(v >= least && v <= most) || (whole && v != std::floor(v))) {
-        reportError(io, QStringLiteral("dtf"),
-                    (whole ? QCoreApplication::translate(
-                                 "lumo::cli", "--%1 needs a whole number from %2 to %3, not \"%4\"")
-                           : QCoreApplication::translate("lumo::cli",
-                                                         "--%1 needs a number from %2 to %3, not \"%4\""))
-                        .arg(option.names().last())
-                        .arg(least)
-                        .arg(most)
-                        .arg(parser.value(option)));
+        reportUsageError(io, QStringLiteral("dtf"),
+                         (whole ? QCoreApplication::translate(
+                                      "lumo::cli", "--%1 needs a whole number from %2 to %3, not \"%4\"")
+                                : QCoreApplication::translate(
+                                      "lumo::cli", "--%1 needs a number from %2 to %3, not \"%4\""))
+                             .arg(option.names().last())
+                             .arg(least)
+                             .arg(most)
+                             .arg(parser.value(option)));
         return false;
     }
     value = v;
@@ -52,9 +52,9 @@ bool readName(const QCommandLineParser &parser, const QCommandLineOption &option
         return true;
     const std::optional<T> v = fromName(parser.value(option).toStdString());
     if (!v) {
-        reportError(io, QStringLiteral("dtf"),
-                    QCoreApplication::translate("lumo::cli", "--%1 needs %2, not \"%3\"")
-                        .arg(option.names().last(), names, parser.value(option)));
+        reportUsageError(io, QStringLiteral("dtf"),
+                         QCoreApplication::translate("lumo::cli", "--%1 needs %2, not \"%3\"")
+                             .arg(option.names().last(), names, parser.value(option)));
         return false;
     }
     value = *v;
@@ -136,10 +136,9 @@ int runDtf(const QStringList &arguments, CommandIo &io)
         return *done;
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1 || !parser.isSet(output)) {
-        reportError(
+        return reportUsageError(
             io, QStringLiteral("dtf"),
             QCoreApplication::translate("lumo::cli", "usage: lumo-cli dtf IN.s1p -o OUT.dat [options]"));
-        return 1;
     }
 
     DtfOptions options;
@@ -152,7 +151,7 @@ int runDtf(const QStringList &arguments, CommandIo &io)
                   io) ||
         !readName(parser, mode, &dtfModeFromName, QStringLiteral("auto, bandpass or lowpass"), options.mode,
                   io))
-        return 1;
+        return exitUsage;
     options.points = static_cast<int>(pointCount);
 
     const QString inPath = inputs.front();

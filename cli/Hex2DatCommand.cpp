@@ -23,9 +23,9 @@ int runHex2Dat(const QStringList &arguments, CommandIo &io)
         return *done;
     const QStringList inputs = parser.positionalArguments();
     if (inputs.size() != 1 || !parser.isSet(output)) {
-        reportError(io, QStringLiteral("hex2dat"),
-                    QCoreApplication::translate("lumo::cli", "usage: lumo-cli hex2dat IN.txt -o OUT.dat"));
-        return 1;
+        return reportUsageError(
+            io, QStringLiteral("hex2dat"),
+            QCoreApplication::translate("lumo::cli", "usage: lumo-cli hex2dat IN.txt -o OUT.dat"));
     }
 
     const QString inPath = inputs.front();

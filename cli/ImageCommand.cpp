@@ -349,10 +349,8 @@ int runImage(const QStringList &arguments, CommandIo &io)
             problem = QCoreApplication::translate("lumo::cli", "cannot tell the format from %1: use --format")
                           .arg(parser.value(output));
     }
-    if (!problem.isEmpty()) {
-        reportError(io, QStringLiteral("image"), problem);
-        return 1;
-    }
+    if (!problem.isEmpty())
+        return reportUsageError(io, QStringLiteral("image"), problem);
     if (parser.isSet(theme))
         settings.theme = themeName == QLatin1String("white") ? rostWhite : rostBlack;
     if (parser.isSet(trace))

@@ -64,9 +64,8 @@ int runInfo(const QStringList &arguments, CommandIo &io)
         return *done;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
-        reportError(io, QStringLiteral("info"),
-                    QCoreApplication::translate("lumo::cli", "no measurement file given"));
-        return 1;
+        return reportUsageError(io, QStringLiteral("info"),
+                                QCoreApplication::translate("lumo::cli", "no measurement file given"));
     }
 
     int status = 0;

@@ -85,10 +85,8 @@ int runReport(const QStringList &arguments, CommandIo &io)
         if (!ok || !std::isfinite(options.thresholdDb))
             problem = QCoreApplication::translate("lumo::cli", "--threshold must be a number of dB");
     }
-    if (!problem.isEmpty()) {
-        reportError(io, QStringLiteral("report"), problem);
-        return 1;
-    }
+    if (!problem.isEmpty())
+        return reportUsageError(io, QStringLiteral("report"), problem);
 
     loadCableList();
     options.render = builtInOptions();

@@ -39,10 +39,8 @@ int runSites(const QStringList &arguments, CommandIo &io)
     else if (!asKml && suffix != QLatin1String("geojson") && suffix != QLatin1String("json"))
         problem =
             QCoreApplication::translate("lumo::cli", "the map's file must end in .geojson, .json or .kml");
-    if (!problem.isEmpty()) {
-        reportError(io, QStringLiteral("sites"), problem);
-        return 1;
-    }
+    if (!problem.isEmpty())
+        return reportUsageError(io, QStringLiteral("sites"), problem);
 
     int status = 0;
     std::vector<Site> sites;

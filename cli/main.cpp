@@ -88,7 +88,7 @@ int main(int argc, char **argv)
                 ? QCoreApplication::translate("lumo::cli", "lumo-cli: no command given\n")
                 : QCoreApplication::translate("lumo::cli", "lumo-cli: unknown command: %1\n").arg(first);
         err.write(problem.toUtf8() + usage().toUtf8());
-        return 1;
+        return lumo::cli::exitUsage;
     }
     arguments.removeFirst();
     return lumo::cli::runWithinMemory(command->run, arguments, streams.io());

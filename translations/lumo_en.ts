@@ -1651,10 +1651,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Write one %1 per FILE into DIR.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 was already written for an earlier file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2041,6 +2037,23 @@ Each file is judged as &quot;lumo-cli check&quot; judges it: in the trace it ope
     </message>
     <message>
         <source>not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write one %1 per FILE into DIR (made if missing).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -270,7 +270,7 @@ TEST_F(CliTest, UsageErrorsAndHelp)
     for (const auto &[command, arguments] : failing) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const Result r = run(command, arguments);
-        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.err.startsWith("lumo-cli: "));
         EXPECT_TRUE(r.out.isEmpty());
     }

@@ -63,21 +63,23 @@ TEST(CompareCsvCommand, RefusesAnotherDomainAndMisusedOptions)
     struct Case {
         QStringList arguments;
         const char *says;
+        int status; // 1: the files cannot be compared; 2: the command line is wrong
     };
     const QString feeder = sample("feeder-dtf.dat");
     const QString antenna = sample("antenna-vswr.dat");
     const QString overlay = QStringLiteral("--overlay");
     const Case cases[] = {
-        {{feeder, overlay, antenna}, "cannot be compared"},
-        {{feeder, QStringLiteral("--difference")}, "needs --overlay"},
-        {{feeder, antenna, overlay, feeder, QStringLiteral("-d"), QStringLiteral("/tmp")}, "one FILE"},
+        {{feeder, overlay, antenna}, "cannot be compared", 1},
+        {{feeder, QStringLiteral("--difference")}, "needs --overlay", 2},
+        {{feeder, antenna, overlay, feeder, QStringLiteral("-d"), QStringLiteral("/tmp")}, "one FILE", 2},
         {{feeder, overlay, feeder, overlay, feeder, overlay, feeder, overlay, feeder, overlay, feeder},
-         "at most 4"},
+         "at most 4",
+         2},
     };
     for (const Case &c : cases) {
         QByteArray out;
         QByteArray err;
-        EXPECT_EQ(runCsv(c.arguments, out, err), 1) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(runCsv(c.arguments, out, err), c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
         EXPECT_TRUE(out.isEmpty());
     }
@@ -115,6 +117,6 @@ TEST(CompareImageCommand, DrawsTheOverlayAndRefusesAnotherDomain)
     EXPECT_FALSE(QFile::exists(refused));
     EXPECT_EQ(run(lumo::cli::runImage,
                   {feeder, QStringLiteral("--difference"), QStringLiteral("-o"), refused}, out, err),
-              1);
+              2);
     EXPECT_TRUE(err.contains("needs --overlay")) << err.toStdString();
 }

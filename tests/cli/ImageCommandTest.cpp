@@ -115,14 +115,18 @@ TEST(ImageCommand, UsageErrors)
         {dtf, QStringLiteral("-o"), png, QStringLiteral("--trace"), QStringLiteral("db")},
         {dtf, QStringLiteral("-o"), png, QStringLiteral("--lang"), QStringLiteral("kr")},
         {dtf, QStringLiteral("-o"), png, QStringLiteral("--lang"), QString()},
-        {dtf, QStringLiteral("-o"), png, QStringLiteral("--config"),
-         dir.filePath(QStringLiteral("none.ini"))},
     };
     for (const QStringList &args : cases) {
         const Outcome o = image(args);
-        EXPECT_EQ(o.status, 1) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(o.status, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(o.err.isEmpty());
     }
+    // A configuration file that is missing is a file that fails, as an input that is.
+    const Outcome noConfig = image({dtf, QStringLiteral("-o"), png, QStringLiteral("--config"),
+                                    dir.filePath(QStringLiteral("none.ini"))});
+    EXPECT_EQ(noConfig.status, 1);
+    EXPECT_TRUE(noConfig.err.contains(QStringLiteral("none.ini: no such configuration file")))
+        << noConfig.err.toStdString();
     EXPECT_FALSE(QFile::exists(png));
     EXPECT_TRUE(image({dtf, QStringLiteral("-o"), png, QStringLiteral("--lang"), QStringLiteral("english")})
                     .err.contains(QStringLiteral("image: --lang must be ko or en")));

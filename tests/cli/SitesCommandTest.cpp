@@ -122,8 +122,8 @@ TEST(SitesCommand, UsageErrors)
 {
     QTemporaryDir dir;
     const QString a = saveAt(dir, "a.dat", 10, 10);
-    EXPECT_EQ(sites({a}).status, 1);
-    EXPECT_EQ(sites({a, "-o", dir.filePath("map.txt")}).status, 1);
+    EXPECT_EQ(sites({a}).status, 2);
+    EXPECT_EQ(sites({a, "-o", dir.filePath("map.txt")}).status, 2);
     EXPECT_FALSE(QFile::exists(dir.filePath("map.txt")));
     EXPECT_EQ(sites({dir.filePath("missing.dat"), a, "-o", dir.filePath("m.kml")}).status, 1);
     EXPECT_TRUE(QFile::exists(dir.filePath("m.kml")));

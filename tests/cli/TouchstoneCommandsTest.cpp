@@ -91,22 +91,32 @@ TEST(DtfCommand, ReportsBadInputAndOptionsAndWritesNothing)
     struct Case {
         QStringList arguments;
         const char *says;
+        int status; // 1: the input fails; 2: the command line is wrong
     };
     const Case cases[] = {
-        {{bad, QStringLiteral("-o"), out}, "line 3"},
-        {{good, QStringLiteral("-o"), out, QStringLiteral("--window"), QStringLiteral("flat")}, "--window"},
-        {{good, QStringLiteral("-o"), out, QStringLiteral("--velocity"), QStringLiteral("2")}, "--velocity"},
+        {{bad, QStringLiteral("-o"), out}, "line 3", 1},
+        {{good, QStringLiteral("-o"), out, QStringLiteral("--window"), QStringLiteral("flat")},
+         "--window",
+         2},
+        {{good, QStringLiteral("-o"), out, QStringLiteral("--velocity"), QStringLiteral("2")},
+         "--velocity",
+         2},
         {{good, QStringLiteral("-o"), out, QStringLiteral("--points"), QStringLiteral("2.9")},
-         "whole number"},
-        {{good, QStringLiteral("-o"), out, QStringLiteral("--mode"), QStringLiteral("highpass")}, "--mode"},
-        {{good, QStringLiteral("-o"), out, QStringLiteral("--mode"), QStringLiteral("lowpass")}, "harmonics"},
-        {{tiny, QStringLiteral("-o"), out}, "more than a distance sweep can hold"},
-        {{good}, "usage"},
-        {{dir.filePath(QStringLiteral("missing.s1p")), QStringLiteral("-o"), out}, "No such file"},
+         "whole number",
+         2},
+        {{good, QStringLiteral("-o"), out, QStringLiteral("--mode"), QStringLiteral("highpass")},
+         "--mode",
+         2},
+        {{good, QStringLiteral("-o"), out, QStringLiteral("--mode"), QStringLiteral("lowpass")},
+         "harmonics",
+         1},
+        {{tiny, QStringLiteral("-o"), out}, "more than a distance sweep can hold", 1},
+        {{good}, "usage", 2},
+        {{dir.filePath(QStringLiteral("missing.s1p")), QStringLiteral("-o"), out}, "No such file", 1},
     };
     for (const Case &c : cases) {
         QByteArray err;
-        EXPECT_EQ(runDtf(c.arguments, &err), 1) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(runDtf(c.arguments, &err), c.status) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
         EXPECT_FALSE(QFile::exists(out));
     }

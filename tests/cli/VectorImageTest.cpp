@@ -116,7 +116,7 @@ TEST(VectorImage, PdfPageHasTheImageSizeAndKeepsItsText)
                     .contains(QStringLiteral("VSWR")));
     EXPECT_EQ(runCommand(lumo::cli::runImage, {vswr, QStringLiteral("-o"), path, QStringLiteral("--format"),
                                                QStringLiteral("eps")}),
-              1);
+              2);
 }
 
 TEST(VectorImage, ReportOfTwoFilesHasACoverAndAPageEach)
@@ -135,7 +135,7 @@ TEST(VectorImage, ReportOfTwoFilesHasACoverAndAPageEach)
                 pages[1].contains(QStringLiteral("PASS")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("antenna-vswr.dat")) &&
                 pages[2].contains(QStringLiteral("FAIL")));
-    EXPECT_EQ(runCommand(lumo::cli::runReport, {dtf}), 1); // no -o
+    EXPECT_EQ(runCommand(lumo::cli::runReport, {dtf}), 2); // no -o
 }
 
 TEST(VectorImage, ReportChartsFollowTheChartLanguage)
@@ -156,6 +156,6 @@ TEST(VectorImage, ReportChartsFollowTheChartLanguage)
     }
     const lumo::test::CommandRun bad = lumo::test::runCommand(
         lumo::cli::runReport, {dtf, QStringLiteral("-o"), path, lang, QStringLiteral("de")});
-    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(QString::fromUtf8(bad.err).contains(QStringLiteral("--lang must be ko or en")));
 }
