@@ -5,6 +5,7 @@
 #include "cli/DrawingModule.h"
 #include "cli/MemoryShortage.h"
 #include "cli/StandardStreams.h"
+#include "measurement/TemporaryFileNames.h"
 
 #include <QGuiApplication>
 
@@ -29,6 +30,8 @@ extern "C" __attribute__((visibility("default"))) int lumo_cli_run_drawing_comma
     if (!run)
         return 1;
     arguments.removeFirst();
+    // The module keeps the names of its own temporary files: its handler replaces the program's.
+    lumo::temporaryFileNames::removeOnTerminationSignals();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen"); // lumo-cli never shows a window
     QGuiApplication app(argc, argv);

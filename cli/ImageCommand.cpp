@@ -366,7 +366,7 @@ int runImage(const QStringList &arguments, CommandIo &io)
 
     QList<ImageJob> jobs;
     int status = 0;
-    QStringList inputs = files;
+    QStringList inputs = files + parser.values(compare.overlay);
     if (parser.isSet(config))
         inputs << parser.value(config);
     OutputDestinations destinations(parser, outputs, inputs);

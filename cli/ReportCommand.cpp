@@ -87,6 +87,8 @@ int runReport(const QStringList &arguments, CommandIo &io)
     }
     if (!problem.isEmpty())
         return reportUsageError(io, QStringLiteral("report"), problem);
+    if (!outputSparesInputs(parser.value(output), files, io))
+        return 1;
 
     loadCableList();
     options.render = builtInOptions();

@@ -2,10 +2,11 @@
 // position. Files without a usable position are left out with a line on standard error.
 #include "cli/CommandSupport.h"
 #include "cli/SiteMap.h"
+#include "measurement/FileError.h"
+#include "measurement/FileIO.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace lumo::cli {
 
@@ -41,6 +42,8 @@ int runSites(const QStringList &arguments, CommandIo &io)
             QCoreApplication::translate("lumo::cli", "the map's file must end in .geojson, .json or .kml");
     if (!problem.isEmpty())
         return reportUsageError(io, QStringLiteral("sites"), problem);
+    if (!outputSparesInputs(parser.value(output), files, io))
+        return 1;
 
     int status = 0;
     std::vector<Site> sites;
@@ -57,10 +60,13 @@ int runSites(const QStringList &arguments, CommandIo &io)
             reportError(io, path,
                         QCoreApplication::translate("lumo::cli", "no usable GPS position; left out"));
     }
-    QSaveFile out(parser.value(output));
-    if (!out.open(QIODevice::WriteOnly) || out.write(asKml ? kml(sites) : geoJson(sites)) < 0 ||
-        !out.commit()) {
-        reportError(io, parser.value(output), out.errorString());
+    const QByteArray map = asKml ? kml(sites) : geoJson(sites);
+    try {
+        writeFileAtomically(toLocalPath(parser.value(output)),
+                            std::span(reinterpret_cast<const std::uint8_t *>(map.constData()),
+                                      static_cast<std::size_t>(map.size())));
+    } catch (const FileError &error) {
+        reportError(io, parser.value(output), QString::fromLocal8Bit(error.reason()));
         return 1;
     }
     return status;

@@ -4,6 +4,7 @@
 #include "cli/DrawingModule.h"
 #include "cli/MemoryShortage.h"
 #include "cli/StandardStreams.h"
+#include "measurement/TemporaryFileNames.h"
 #include "platform/FreedMemoryReuse.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,8 @@ QString usage()
 int main(int argc, char **argv)
 {
     lumo::keepFreedMemoryForReuse();
+    // Ended by a signal while it writes, the program leaves no temporary file behind.
+    lumo::temporaryFileNames::removeOnTerminationSignals();
     QStringList arguments = lumo::cli::commandLineArguments(argc, argv);
 
     const lumo::cli::Command *command = nullptr;

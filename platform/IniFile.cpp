@@ -6,7 +6,6 @@
 #include "platform/LocaleFormat.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -347,18 +346,13 @@ QByteArray IniFile::toUtf8() const
 bool IniFile::save()
 {
     m_error.clear();
-    QSaveFile file(m_path);
-    // Unbuffered: a write that the system cuts short (a full disk, a file size limit) must show as short
-    // here. Through the device's buffer, a short write while committing went unnoticed and a cut file
-    // replaced the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_error = m_path + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
     const QByteArray bytes = toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = m_path + QStringLiteral(": ") + file.errorString();
-        file.cancelWriting();
+    try {
+        writeFileAtomically(QFile::encodeName(m_path).toStdString(),
+                            std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())));
+    } catch (const FileError &error) {
+        m_error = m_path + QStringLiteral(": ") + QString::fromLocal8Bit(error.reason());
         return false;
     }
     m_modified = false;

@@ -1,6 +1,7 @@
 #include "report/ReportWriter.h"
 
 #include "platform/LocaleFormat.h"
+#include "platform/ReplacementFileDevice.h"
 #include "render/ChartImage.h"
 #include "render/MarkerTable.h"
 #include "render/TLVRender.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -492,7 +492,7 @@ ReportOutcome writeReport(QIODevice &device, const std::vector<ReportEntry> &ent
 ReportOutcome writeReportFile(const QString &path, const std::vector<ReportEntry> &entries,
                               const ReportOptions &options, const ReportProgress &progress)
 {
-    QSaveFile file(path);
+    ReplacementFileDevice file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         ReportOutcome outcome;
         outcome.error = file.errorString();
@@ -500,7 +500,7 @@ ReportOutcome writeReportFile(const QString &path, const std::vector<ReportEntry
     }
     ReportOutcome outcome = writeReport(file, entries, options, progress);
     if (!outcome.ok) {
-        file.cancelWriting();
+        file.discard();
         return outcome;
     }
     if (!file.commit()) {

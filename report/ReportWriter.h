@@ -51,8 +51,8 @@ QPageSize localPageSize(const QLocale &locale = QLocale::system());
 ReportOutcome writeReport(QIODevice &device, const std::vector<ReportEntry> &entries,
                           const ReportOptions &options, const ReportProgress &progress = {});
 
-// Writes the report to path atomically: a cancelled or failed report leaves no file and an old file as it
-// was.
+// Writes the report to path atomically: a cancelled or failed report (a write cut short by a full disk
+// included) leaves no file and an old file as it was. A device or pipe at path is written into, not replaced.
 ReportOutcome writeReportFile(const QString &path, const std::vector<ReportEntry> &entries,
                               const ReportOptions &options, const ReportProgress &progress = {});
 

@@ -1,5 +1,7 @@
 #include "shell/MainConfig.h"
 
+#include "measurement/FileError.h"
+#include "measurement/FileIO.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 #include "render/TRenderOption.h"
@@ -7,8 +9,10 @@
 #include "shell/DialogFolders.h"
 #include "shell/RecentFileList.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace lumo {
 
@@ -32,15 +36,17 @@ bool writeDefaultConfig(const QString &path, QString *error)
     if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    QSaveFile file(path);
-    // Unbuffered, so that a write the system cuts short fails here (see IniFile::save).
     const QByteArray bytes = toAnsi(text);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() &&
-        file.commit())
-        return true;
-    if (error)
-        *error = path + QStringLiteral(": ") + file.errorString();
-    return false;
+    try {
+        writeFileAtomically(QFile::encodeName(path).toStdString(),
+                            std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())));
+    } catch (const FileError &failure) {
+        if (error)
+            *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(failure.reason());
+        return false;
+    }
+    return true;
 }
 
 void loadConfig(const QString &path, ConfigTarget target, QString *error)
@@ -60,9 +66,10 @@ void loadConfig(const QString &path, ConfigTarget target, QString *error)
         *target.folders = readDialogFolders(ini);
 }
 
-bool saveConfig(const QString &path, ConfigTarget target, QString *error)
+namespace {
+
+void writeConfigValues(IniFile &ini, const ConfigTarget &target)
 {
-    IniFile ini(path);
     target.options.saveToFile(ini);
     // Another instance of the program (one started alone) may have saved its recent files meanwhile.
     target.recentFiles.mergeStored(storedRecentFiles(ini),
@@ -73,6 +80,51 @@ bool saveConfig(const QString &path, ConfigTarget target, QString *error)
         target.actions->saveHotkeys(ini);
     if (target.folders)
         writeDialogFolders(ini, *target.folders);
+}
+
+// The configuration file could not be read (unread: why): it stays as it is, and the settings go beside it.
+bool saveConfigAside(const QString &path, const QString &unread, const ConfigTarget &target, QString *error)
+{
+    const QString keptPath = keptConfigPath(path);
+    IniFile kept(keptPath);
+    QString outcome;
+    if (!kept.readError().isEmpty())
+        outcome = kept.readError();
+    else {
+        writeConfigValues(kept, target);
+        if (!kept.save())
+            outcome = kept.errorString();
+    }
+    if (error) {
+        *error = QCoreApplication::translate("MainConfig", "The configuration could not be read, so it was "
+                                                           "not replaced (%1).")
+                     .arg(unread);
+        *error += QLatin1Char(' ');
+        *error += outcome.isEmpty()
+                      ? QCoreApplication::translate("MainConfig", "The settings of this session were kept in %1.")
+                            .arg(keptPath)
+                      : QCoreApplication::translate("MainConfig", "The settings of this session were not kept "
+                                                                  "(%1).")
+                            .arg(outcome);
+    }
+    return false;
+}
+
+} // namespace
+
+QString keptConfigPath(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".kept.") + info.suffix());
+}
+
+bool saveConfig(const QString &path, ConfigTarget target, QString *error, const QString &unreadAtStart)
+{
+    IniFile ini(path);
+    const QString unread = unreadAtStart.isEmpty() ? ini.readError() : unreadAtStart;
+    if (!unread.isEmpty())
+        return saveConfigAside(path, unread, target, error);
+    writeConfigValues(ini, target);
     if (ini.save())
         return true;
     if (error)

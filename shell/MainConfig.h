@@ -29,7 +29,16 @@ void loadConfig(const QString &path, ConfigTarget target, QString *error = nullp
 // old paths; files another instance stored since the load are taken in after this one's) and every
 // shortcut. False with error set when the file cannot be written; the old file is then
 // left as it was.
-bool saveConfig(const QString &path, ConfigTarget target, QString *error = nullptr);
+// A configuration file that could not be read (now, or when the settings were loaded: unreadAtStart tells
+// why) is never replaced: it may hold settings that are not in memory. The settings then go to
+// keptConfigPath(path) instead, and saveConfig answers false with error saying where they were kept (or why
+// they were not).
+bool saveConfig(const QString &path, ConfigTarget target, QString *error = nullptr,
+                const QString &unreadAtStart = {});
+
+// Where the settings are kept when the configuration file at path cannot be read: "config.kept.ini" beside
+// "config.ini".
+QString keptConfigPath(const QString &path);
 
 // Writes the built-in configuration text to path as the program keeps it (system code page, CR LF line
 // ends). False with error set ("<path>: <reason>") when it could not be written.

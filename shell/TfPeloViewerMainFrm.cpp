@@ -365,6 +365,7 @@ void TfPeloViewerMainFrm::loadConfig(const QString &path)
 {
     QString error;
     lumo::loadConfig(path, {fRenderOption, fMru, acMenu, &fDialogFolders}, &error);
+    m_configUnread = error;
     if (!error.isEmpty())
         showError(error);
 }
@@ -372,7 +373,7 @@ void TfPeloViewerMainFrm::loadConfig(const QString &path)
 bool TfPeloViewerMainFrm::saveConfig(const QString &path)
 {
     QString error;
-    if (lumo::saveConfig(path, {fRenderOption, fMru, acMenu, &fDialogFolders}, &error))
+    if (lumo::saveConfig(path, {fRenderOption, fMru, acMenu, &fDialogFolders}, &error, m_configUnread))
         return true;
     showError(error);
     return false;

@@ -93,7 +93,7 @@ public:
     static void endWhileMade();
 
     void loadConfig(const QString &path);
-    // False (and an error box) when the file cannot be written.
+    // False (and an error box) when the file cannot be written, or was not because it could not be read.
     bool saveConfig(const QString &path);
 
     // Commands of this window, published under the names the other windows use.
@@ -215,4 +215,5 @@ private:
     bool m_shownOnce = false;
     bool m_endingOnSignal = false;
     bool m_configSaved = true;
+    QString m_configUnread; // why the configuration file could not be read when it was loaded
 };
