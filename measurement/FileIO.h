@@ -18,8 +18,8 @@ std::vector<std::uint8_t> readFilePrefix(const std::string &path, std::uint64_t 
 // Reads the whole file. A file larger than maxBytes is refused with an error naming the limit.
 std::vector<std::uint8_t> readWholeFile(const std::string &path, std::uint64_t maxBytes);
 
-// Replaces the file at `path` by `bytes` as a whole (see FileReplacement.h): the target is either the old file
-// or the complete new one; links stay, devices and pipes are written into in place. Errors name `path`.
+// Replaces the file at `path` by `bytes` as a whole (see FileReplacement.h): the target is either the old
+// file or the complete new one; links stay, devices and pipes are written into in place. Errors name `path`.
 void writeFileAtomically(const std::string &path, std::span<const std::uint8_t> bytes);
 
 } // namespace lumo

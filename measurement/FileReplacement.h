@@ -1,8 +1,8 @@
 #pragma once
 // A file written as a whole: the new content goes into a temporary file in the target's folder, which takes
 // the target's place only when everything was written, so the target is either the old file or the complete
-// new one. Every write, the flush to the disk and the close are checked; any failure leaves the old file as it
-// was and throws lumo::FileError naming the path the caller gave.
+// new one. Every write, the flush to the disk and the close are checked; any failure leaves the old file as
+// it was and throws lumo::FileError naming the path the caller gave.
 //
 // - An existing target keeps its permissions.
 // - A symbolic link stays: the file it leads to is replaced (see OutputLinks.h for the links followed).

@@ -71,7 +71,8 @@ qint64 ReplacementFileDevice::writeData(const char *data, qint64 size)
     if (m_failed || !m_file)
         return -1;
     try {
-        m_file->write(std::span(reinterpret_cast<const std::uint8_t *>(data), static_cast<std::size_t>(size)));
+        m_file->write(
+            std::span(reinterpret_cast<const std::uint8_t *>(data), static_cast<std::size_t>(size)));
     } catch (const FileError &error) {
         fail(QString::fromLocal8Bit(error.reason()));
         return -1;

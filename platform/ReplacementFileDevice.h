@@ -17,8 +17,8 @@ public:
     explicit ReplacementFileDevice(const QString &path, QObject *parent = nullptr);
     ~ReplacementFileDevice() override;
 
-    // Opens for writing only (mode must be WriteOnly); false with errorString() set when the replacement cannot
-    // be started.
+    // Opens for writing only (mode must be WriteOnly); false with errorString() set when the replacement
+    // cannot be started.
     bool open(OpenMode mode) override;
     // Puts what was written in place of the old file and closes the device. False with errorString() set
     // ("<reason>") when a write, the flush or the replacement failed; the old file is then as it was.

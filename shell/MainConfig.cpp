@@ -100,12 +100,13 @@ bool saveConfigAside(const QString &path, const QString &unread, const ConfigTar
                                                            "not replaced (%1).")
                      .arg(unread);
         *error += QLatin1Char(' ');
-        *error += outcome.isEmpty()
-                      ? QCoreApplication::translate("MainConfig", "The settings of this session were kept in %1.")
-                            .arg(keptPath)
-                      : QCoreApplication::translate("MainConfig", "The settings of this session were not kept "
-                                                                  "(%1).")
-                            .arg(outcome);
+        *error +=
+            outcome.isEmpty()
+                ? QCoreApplication::translate("MainConfig", "The settings of this session were kept in %1.")
+                      .arg(keptPath)
+                : QCoreApplication::translate("MainConfig", "The settings of this session were not kept "
+                                                            "(%1).")
+                      .arg(outcome);
     }
     return false;
 }

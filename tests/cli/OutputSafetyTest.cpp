@@ -11,6 +11,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -84,7 +89,11 @@ TEST_F(OutputSafety, AnOutputThatIsAnInputIsRefusedAndTheInputKept)
         ::link(QFile::encodeName(measurement).constData(), QFile::encodeName(path("hard.dat")).constData()),
         0);
     QFile::link(measurement, path("soft.dat"));
-    QFile::copy(measurement, path("m.csv")); // a measurement whose CSV name under -d is its own
+    QFile::copy(measurement, path("m.csv"));    // a measurement whose CSV name under -d is its own
+    QFile::copy(measurement, path("site.kml")); // a measurement named as a map
+    QFile open(measurement);                    // the input as the process holds it: /proc/self/fd/N
+    ASSERT_TRUE(open.open(QIODevice::ReadOnly));
+    const QString byDescriptor = QStringLiteral("/proc/self/fd/%1").arg(open.handle());
     const WriteCase cases[] = {
         {"csv onto its input", lumo::cli::runCsv, {"{in}", "-o", "{in}"}},
         {"csv onto a hard link of its input", lumo::cli::runCsv, {"{in}", "-o", "{dir}/hard.dat"}},
@@ -99,8 +108,19 @@ TEST_F(OutputSafety, AnOutputThatIsAnInputIsRefusedAndTheInputKept)
         {"image onto its configuration",
          lumo::cli::runImage,
          {"{in}", "-o", "{cfg}", "--format", "png", "--config", "{cfg}"}},
+        {"image onto its overlay",
+         lumo::cli::runImage,
+         {"{in}", "--overlay", "{dir}/m.csv", "-o", "{dir}/m.csv", "--format", "png"}},
         {"hex2dat onto its input", lumo::cli::runHex2Dat, {"{hex}", "-o", "{hex}"}},
         {"dtf onto its input", lumo::cli::runDtf, {"{ts}", "-o", "{ts}"}},
+        {"report onto its input", lumo::cli::runReport, {"{in}", "-o", "{in}"}},
+        {"report onto its second input", lumo::cli::runReport, {"{in}", "{other}", "-o", "{other}"}},
+        {"report onto a link to its input", lumo::cli::runReport, {"{in}", "-o", "{dir}/soft.dat"}},
+        {"report onto its input by descriptor", lumo::cli::runReport, {"{in}", "-o", "{fd}"}},
+        {"sites onto its input", lumo::cli::runSites, {"{dir}/site.kml", "-o", "{dir}/site.kml"}},
+        {"sites onto its second input",
+         lumo::cli::runSites,
+         {"{in}", "{dir}/site.kml", "-o", "{dir}/site.kml"}},
     };
     for (const WriteCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,9 +128,11 @@ TEST_F(OutputSafety, AnOutputThatIsAnInputIsRefusedAndTheInputKept)
         for (QString a : c.arguments) {
             a.replace("{other}", other).replace("{in}", measurement).replace("{hex}", hexText);
             a.replace("{ts}", touchstone).replace("{cfg}", config).replace("{dir}", m_dir.path());
+            a.replace("{fd}", byDescriptor);
             arguments << a;
         }
-        const QStringList files = {measurement, other, hexText, touchstone, config, path("m.csv")};
+        const QStringList files = {measurement, other,         hexText,         touchstone,
+                                   config,      path("m.csv"), path("site.kml")};
         QList<QByteArray> before;
         for (const QString &f : files)
             before << lumo::test::fileContents(f);
@@ -155,6 +177,70 @@ TEST_F(OutputSafety, AnOutputLinkIsWrittenThroughToItsFile)
     EXPECT_TRUE(QFileInfo(path("chart-link.png")).isSymLink());
     EXPECT_TRUE(lumo::test::fileContents(target).startsWith("\x89PNG"));
     EXPECT_EQ(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList{"chart.png"});
+}
+
+bool isCharacterDevice(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+TEST_F(OutputSafety, DevicesAreWrittenIntoAndNeverReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    // Nodes of the test's own, like /dev/null and /dev/full, named so that every command takes them.
+    ASSERT_EQ(::mknod(QFile::encodeName(path("null.kml")).constData(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    ASSERT_EQ(::mknod(QFile::encodeName(path("full.kml")).constData(), S_IFCHR | 0666, ::makedev(1, 7)), 0);
+    ASSERT_TRUE(QFile::link(path("null.kml"), path("null-link.kml")));
+    const WriteCase cases[] = {
+        {"csv", lumo::cli::runCsv, {"{in}", "-o", "{dir}/{node}"}},
+        {"image", lumo::cli::runImage, {"{in}", "-o", "{dir}/{node}", "--format", "png"}},
+        {"hex2dat", lumo::cli::runHex2Dat, {"{hex}", "-o", "{dir}/{node}"}},
+        {"dtf", lumo::cli::runDtf, {"{ts}", "-o", "{dir}/{node}"}},
+        {"report", lumo::cli::runReport, {"{in}", "-o", "{dir}/{node}"}},
+        {"sites", lumo::cli::runSites, {"{in}", "-o", "{dir}/{node}"}},
+    };
+    for (const WriteCase &c : cases) {
+        for (const char *node : {"null.kml", "null-link.kml", "full.kml"}) {
+            SCOPED_TRACE(std::string(c.what) + " into " + node);
+            QStringList arguments = expand(c.arguments);
+            arguments.replaceInStrings("{node}", QLatin1String(node));
+            const Outcome r = run(c.command, arguments);
+            if (std::string_view(node).starts_with("full")) {
+                EXPECT_EQ(r.status, 1);
+                EXPECT_TRUE(r.err.contains(path("full.kml") + ": No space left on device"))
+                    << r.err.toStdString();
+            } else {
+                EXPECT_EQ(r.status, 0) << r.err.toStdString();
+            }
+            EXPECT_TRUE(isCharacterDevice(path("null.kml")));
+            EXPECT_TRUE(isCharacterDevice(path("full.kml")));
+            EXPECT_TRUE(QFileInfo(path("null-link.kml")).isSymLink());
+        }
+    }
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({".*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(OutputSafety, AReportCutShortLeavesTheOldOutputAndFails)
+{
+    const QString out = path("old.pdf");
+    const QByteArray old(100, 'o');
+    writeFile(out, old);
+    // A file size limit cuts the writes short, as a disk with a few kilobytes free does.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Outcome r = run(lumo::cli::runReport, {measurement, other, "-o", out});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("lumo-cli: " + out + ": File too large")) << r.err.toStdString();
+    EXPECT_EQ(lumo::test::fileContents(out), old);
+    EXPECT_TRUE(QDir(m_dir.path()).entryList({".*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

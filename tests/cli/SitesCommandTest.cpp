@@ -6,6 +6,7 @@
 #include "measurement/TLVFile.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +15,9 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <limits>
+#include <sys/resource.h>
 
 namespace {
 
@@ -127,4 +130,35 @@ TEST(SitesCommand, UsageErrors)
     EXPECT_FALSE(QFile::exists(dir.filePath("map.txt")));
     EXPECT_EQ(sites({dir.filePath("missing.dat"), a, "-o", dir.filePath("m.kml")}).status, 1);
     EXPECT_TRUE(QFile::exists(dir.filePath("m.kml")));
+}
+
+TEST(SitesCommand, AMapCutShortByAFullDiskFailsAndLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    QStringList arguments;
+    for (int i = 0; i < 60; ++i)
+        arguments << saveAt(dir, QStringLiteral("mast%1.dat").arg(i), 37.5f + 0.001f * i, 127.0f);
+    const QString path = dir.filePath("sites.geojson");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old map");
+    }
+    arguments << "-o" << path;
+    // A file size limit cuts the write short, as a full disk does.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Outcome r = sites(arguments);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("lumo-cli: " + path + ": File too large")) << r.err.toStdString();
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old map");
+    EXPECT_EQ(QDir(dir.path()).entryList({".*"}, QDir::Files | QDir::Hidden).size(), 0);
 }

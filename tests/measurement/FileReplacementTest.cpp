@@ -1,9 +1,9 @@
 // Replacing files: links are followed only where following them is safe, devices stay devices, and a
 // process that ends while it writes leaves no temporary file behind.
+#include "measurement/FileReplacement.h"
 #include "TempFolder.h"
 #include "measurement/FileError.h"
 #include "measurement/FileIO.h"
-#include "measurement/FileReplacement.h"
 #include "measurement/OutputLinks.h"
 #include "measurement/TemporaryFileNames.h"
 

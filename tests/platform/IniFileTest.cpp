@@ -11,6 +11,9 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using lumo::IniFile;
 
@@ -282,4 +285,30 @@ TEST(IniFile, SavingThroughALinkReplacesTheLinkedFile)
     ASSERT_TRUE(ini.save()) << ini.errorString().toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(lumo::test::fileContents(target), "[S]\nk=new\n");
+}
+
+TEST(IniFile, SavingToADeviceWritesIntoItAndKeepsTheNode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    // A configuration linked to a device (like /dev/null) is written into the device, never replaced.
+    QTemporaryDir dir;
+    const QString node = dir.filePath("null");
+    ASSERT_EQ(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    const QString link = dir.filePath("config.ini");
+    ASSERT_TRUE(QFile::link("null", link));
+    for (const QString &path : {node, link}) {
+        SCOPED_TRACE(path.toStdString());
+        IniFile ini(path);
+        ini.writeString("S", "k", "v");
+        EXPECT_TRUE(ini.save()) << ini.errorString().toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(node).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                  .size(),
+              2);
 }

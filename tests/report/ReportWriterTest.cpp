@@ -10,7 +10,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +189,54 @@ TEST(ReportWriter, CancelledReportLeavesTheOldFileAsItWas)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old report");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(ReportWriter, AReportCutShortByAFullDiskFailsAndLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    const std::vector<lumo::ReportEntry> entries{sweepEntry("a.dat", "A", std::vector<float>(500, -20), -15),
+                                                 sweepEntry("b.dat", "B", std::vector<float>(500, -30), -15)};
+    // A file size limit cuts the writes short, as a disk with a few kilobytes free does.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8192;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const lumo::ReportOutcome outcome = lumo::writeReportFile(path, entries, whitePaper());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, QStringLiteral("File too large"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("report.pdf")});
+}
+
+TEST(ReportWriter, ADeviceAtThePathIsWrittenIntoAndStaysADevice)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    QTemporaryDir dir;
+    const QString null = dir.filePath(QStringLiteral("null"));
+    ASSERT_EQ(::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    const lumo::ReportOutcome outcome =
+        lumo::writeReportFile(null, {sweepEntry("a.dat", "A", {-40, -12}, -15)}, whitePaper());
+    EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(null).constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("null")});
 }
 
 TEST(ReportWriter, PaperFollowsTheLocale)

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 // Readable QString values in failure messages.
 static void PrintTo(const QString &text, std::ostream *os)
@@ -170,6 +171,69 @@ TEST_F(ConfigTest, AConfigurationFileTooLargeToReadIsReportedAndNotRead)
     EXPECT_TRUE(error.startsWith(paths.configFile + QStringLiteral(": "))) << error.toStdString();
     EXPECT_TRUE(error.contains(QString::number(lumo::IniFile::maxFileSize))) << error.toStdString();
     EXPECT_TRUE(options.ribbonMode); // the default, not the file's
+}
+
+TEST_F(ConfigTest, AConfigurationThatCouldNotBeReadIsNeverReplacedAndTheSettingsAreKeptBesideIt)
+{
+    const QByteArray oversized =
+        QByteArray("[Config]\nmode=0\n").leftJustified(lumo::IniFile::maxFileSize + 1, ';');
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;      // the configuration file before the start
+        std::function<void(const QString &)> meanwhile; // what happens to it while the program runs
+    } cases[] = {
+        {"too large", [&](const QString &p) { writeText(p, oversized); }, nullptr},
+        {"a named pipe",
+         [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, nullptr},
+        {"readable again before the end", [&](const QString &p) { writeText(p, oversized); },
+         [](const QString &p) {
+             QFile::remove(p);
+             writeText(p, "[Config]\nmode=0\n");
+         }},
+    };
+    const QString kept = lumo::keptConfigPath(paths.configFile);
+    EXPECT_EQ(QFileInfo(kept).fileName(), QStringLiteral("config.kept.ini"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir().mkpath(QFileInfo(paths.configFile).path());
+        c.make(paths.configFile);
+        const QFileInfo before(paths.configFile);
+        const QByteArray contents =
+            before.isFile() ? lumo::test::fileContents(paths.configFile) : QByteArray();
+        start();
+        ASSERT_EQ(errors.size(), 1); // the configuration could not be read
+        if (c.meanwhile)
+            c.meanwhile(paths.configFile);
+        const QByteArray expected = c.meanwhile ? lumo::test::fileContents(paths.configFile) : contents;
+        window->close();
+
+        const QFileInfo after(paths.configFile);
+        EXPECT_EQ(after.isFile(), before.isFile());
+        if (after.isFile())
+            EXPECT_EQ(lumo::test::fileContents(paths.configFile), expected);
+        ASSERT_EQ(errors.size(), 2);
+        EXPECT_TRUE(errors.last().contains(kept)) << errors.last().toStdString();
+        EXPECT_TRUE(lumo::IniFile(kept).sectionExists(QStringLiteral("Config")));
+
+        window.reset();
+        errors.clear();
+        QFile::remove(paths.configFile);
+        QFile::remove(kept);
+    }
+}
+
+TEST_F(ConfigTest, SettingsThatCannotBeKeptAnywhereAreSaidToBeLost)
+{
+    QDir().mkpath(QFileInfo(paths.configFile).path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(paths.configFile).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lumo::keptConfigPath(paths.configFile)).constData(), 0600), 0);
+    TRenderOption options;
+    options.init();
+    lumo::RecentFileList recent;
+    QString error;
+    EXPECT_FALSE(lumo::saveConfig(paths.configFile, {options, recent, nullptr}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("were not kept"))) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(paths.configFile).exists() && !QFileInfo(paths.configFile).isFile());
 }
 
 TEST_F(ConfigTest, CaptionCarriesTheVersion)
