@@ -200,8 +200,20 @@ TEST_F(ConfigTest, AConfigurationThatCouldNotBeReadIsNeverReplacedAndTheSettings
         const QFileInfo before(paths.configFile);
         const QByteArray contents =
             before.isFile() ? lumo::test::fileContents(paths.configFile) : QByteArray();
+        // The box that says the file could not be read shows while the window is made: it is closed at once.
+        int boxes = 0;
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ++boxes;
+                dialog->reject();
+            }
+        });
+        closer.start();
         start();
-        ASSERT_EQ(errors.size(), 1); // the configuration could not be read
+        closer.stop();
+        EXPECT_EQ(boxes, 1);
         if (c.meanwhile)
             c.meanwhile(paths.configFile);
         const QByteArray expected = c.meanwhile ? lumo::test::fileContents(paths.configFile) : contents;
@@ -209,9 +221,10 @@ TEST_F(ConfigTest, AConfigurationThatCouldNotBeReadIsNeverReplacedAndTheSettings
 
         const QFileInfo after(paths.configFile);
         EXPECT_EQ(after.isFile(), before.isFile());
-        if (after.isFile())
+        if (after.isFile()) {
             EXPECT_EQ(lumo::test::fileContents(paths.configFile), expected);
-        ASSERT_EQ(errors.size(), 2);
+        }
+        ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors.last().contains(kept)) << errors.last().toStdString();
         EXPECT_TRUE(lumo::IniFile(kept).sectionExists(QStringLiteral("Config")));
 
