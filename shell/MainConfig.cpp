@@ -95,18 +95,18 @@ bool saveConfigAside(const QString &path, const QString &unread, const ConfigTar
         if (!kept.save())
             outcome = kept.errorString();
     }
+    // "<path>: <reason>" first, as every other failure to save says it.
     if (error) {
-        *error = QCoreApplication::translate("MainConfig", "The configuration could not be read, so it was "
-                                                           "not replaced (%1).")
-                     .arg(unread);
-        *error += QLatin1Char(' ');
-        *error +=
-            outcome.isEmpty()
-                ? QCoreApplication::translate("MainConfig", "The settings of this session were kept in %1.")
-                      .arg(keptPath)
-                : QCoreApplication::translate("MainConfig", "The settings of this session were not kept "
-                                                            "(%1).")
-                      .arg(outcome);
+        *error = unread + QStringLiteral(". ");
+        *error += outcome.isEmpty()
+                      ? QCoreApplication::translate("MainConfig",
+                                                    "The file could not be read, so it was not replaced; "
+                                                    "the settings of this session were kept in %1.")
+                            .arg(keptPath)
+                      : QCoreApplication::translate("MainConfig",
+                                                    "The file could not be read, so it was not replaced; "
+                                                    "the settings of this session were not kept (%1).")
+                            .arg(outcome);
     }
     return false;
 }

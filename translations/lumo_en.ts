@@ -69,6 +69,17 @@
     </message>
 </context>
 <context>
+    <name>MainConfig</name>
+    <message>
+        <source>The file could not be read, so it was not replaced; the settings of this session were kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read, so it was not replaced; the settings of this session were not kept (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainMenus</name>
     <message>
         <source>Save &amp;data file</source>
@@ -152,6 +163,17 @@
     </message>
     <message>
         <source>%1 is open to other users (mode %2, expected 700)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplacementFileDevice</name>
+    <message>
+        <source>can only be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
