@@ -156,13 +156,26 @@ bool TrFloatSpinEdit::acceptsChar(QChar c) const
         return true;
     if (c == QChar('+') || c == QChar('-'))
         return true;
-    if (c == decimalSeparator())
-        return !m_integerOnly && !text().contains(c);
+    if (c == decimalSeparator()) {
+        // A selection is replaced by the typed character: only the text around it counts.
+        QString kept = text();
+        if (hasSelectedText())
+            kept.remove(selectionStart(), selectedText().size());
+        return !m_integerOnly && !kept.contains(c);
+    }
     return false;
 }
 
 bool TrFloatSpinEdit::handleSign(QChar c)
 {
+    if (hasSelectedText()) {
+        // A sign typed over selected text replaces it, as any typing does, when that leaves the sign in
+        // front of the number; the sign toggle is only for a caret without a selection.
+        if (selectionStart() == 0)
+            return false; // typed normally
+        QApplication::beep();
+        return true;
+    }
     const QString current = text();
     QString rest = current;
     if (rest.startsWith(QChar('-')) || rest.startsWith(QChar('+')))

@@ -117,6 +117,54 @@ TEST(FloatSpinEdit, MinusTogglesTheSignWhenTheResultIsInRange)
     }
 }
 
+// Typing over a selection replaces it, as in any edit box: a sign starts a new number ("-25" selected, then
+// "-30" typed, is -30, not 25 with "30" appended), and a decimal separator is refused only when the text
+// left around the selection already has one. A sign that would land inside the number is refused.
+TEST(FloatSpinEdit, TypingOverASelectionReplacesIt)
+{
+    struct Case {
+        double minValue, maxValue;
+        const char *before;
+        int selStart, selLength;
+        const char *typed;
+        const char *afterEnter;
+    };
+    const Case cases[] = {
+        {0, 0, "-25", 0, 3, "-30", "-30"},       // all selected: a new negative number
+        {-120, 0, "-25", 0, 3, "-30", "-30"},    // the same within limits
+        {-100, 100, "25", 0, 2, "-7.5", "-7.5"}, // a positive one made negative by typing
+        {0, 0, "-25", 0, 3, "+7", "7"},          // "+" starts a new number too
+        {0, 0, "-25", 0, 2, "-", "-5"},          // a selection at the start is replaced by the sign
+        {0, 0, "-25", 1, 2, "-", "-25"},         // a sign inside the number: refused
+        {0, 0, "12.5", 0, 4, ".25", "0.25"},     // the separator replaces a selection that holds one
+        {0, 0, "1.5", 1, 2, ".2", "1.2"},        // and a part of the text that holds it
+        {0, 0, "1.5", 0, 1, ".", "1.5"},         // but not when the rest of the text keeps one
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.before << " selected " << c.selStart << "+" << c.selLength << " typed " << c.typed);
+        auto edit = makeEdit(c.minValue, c.maxValue, c.before);
+        edit->setSelection(c.selStart, c.selLength);
+        for (const QChar ch : QString::fromLatin1(c.typed))
+            typeChar(edit.get(), ch);
+        typeKey(edit.get(), Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(edit->text(), c.afterEnter);
+    }
+}
+
+// Enter selects the whole text, so the next number typed replaces the one just entered.
+TEST(FloatSpinEdit, ANumberTypedAfterEnterReplacesTheEnteredOne)
+{
+    auto edit = makeEdit(0, 0, "");
+    for (const char *typed : {"-25", "-30", "12.5", ".5"}) {
+        for (const QChar ch : QString::fromLatin1(typed))
+            typeChar(edit.get(), ch);
+        typeKey(edit.get(), Qt::Key_Return, QStringLiteral("\r"));
+    }
+    EXPECT_EQ(edit->text(), "0.5");
+    EXPECT_EQ(edit->Value(), 0.5);
+}
+
 TEST(FloatSpinEdit, CharacterFilter)
 {
     auto edit = makeEdit(0, 0, "1.5");

@@ -452,6 +452,35 @@ TEST_F(CommandsFixture, ASweepWithoutALimitKeepsNoneUntilANumberIsTyped)
     EXPECT_FLOAT_EQ(withLimit->lvFile->dataTrail.limit, 0.0f);
 }
 
+// The ribbon's limit box, reached with its shortcut, holds its number selected: a negative number typed
+// then replaces it, and the chart is judged against that number, never against the old one with the new
+// digits appended.
+TEST_F(CommandsFixture, ANegativeLimitTypedIntoTheRibbonReplacesTheShownOne)
+{
+    TfPelochildFrm *chart = open("a.dat");
+    ASSERT_NE(chart, nullptr);
+    r().seLimit->setText("-25");
+    ASSERT_FLOAT_EQ(chart->lvFile->dataTrail.limit, -25.0f);
+    for (const char *typed : {"-30", "-7.5", "12"}) {
+        action(u"acHomeLimitVal")->trigger();
+        settle();
+        ASSERT_TRUE(r().seLimit->hasFocus());
+        ASSERT_EQ(r().seLimit->selectedText(), r().seLimit->text()) << "the shortcut selects the number";
+        for (QChar c : QString::fromLatin1(typed))
+            typeInto(r().seLimit, Qt::Key_unknown, QString(c));
+        typeInto(r().seLimit, Qt::Key_Return, QStringLiteral("\r"));
+        settle();
+        EXPECT_EQ(r().seLimit->text(), QString::fromLatin1(typed));
+        EXPECT_FLOAT_EQ(chart->lvFile->dataTrail.limit, QString::fromLatin1(typed).toFloat()) << typed;
+        // Enter leaves it selected: the next number typed replaces it as well.
+        EXPECT_EQ(r().seLimit->selectedText(), r().seLimit->text());
+    }
+    for (QChar c : QStringLiteral("-20"))
+        typeInto(r().seLimit, Qt::Key_unknown, QString(c));
+    settle();
+    EXPECT_FLOAT_EQ(chart->lvFile->dataTrail.limit, -20.0f);
+}
+
 TEST_F(CommandsFixture, RibbonSaveWritesInPlaceAndTheMenuItemsAskForAName)
 {
     TfPelochildFrm *chart = open("feeder.dat");
