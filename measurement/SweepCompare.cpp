@@ -17,8 +17,15 @@ std::optional<double> valueAt(const Sweep &sweep, SweepTrace trace, double x)
     const std::span<const double> values = traceValues(sweep, trace);
     const std::vector<double> &pos = sweep.positions;
     const std::size_t n = std::min(pos.size(), values.size());
-    if (n == 0 || !(x >= pos.front() && x <= pos[n - 1]))
+    if (n == 0 || std::isnan(x))
         return std::nullopt;
+    // Files of one range store its ends with rounding of their own (a stop frequency a few hertz short):
+    // an end within a millionth of the span still meets the other sweep's end.
+    const double tolerance = positionTolerance * (pos[n - 1] - pos.front());
+    if (x < pos.front())
+        return pos.front() - x <= tolerance ? std::optional<double>(values.front()) : std::nullopt;
+    if (x > pos[n - 1])
+        return x - pos[n - 1] <= tolerance ? std::optional<double>(values[n - 1]) : std::nullopt;
     const auto upper = std::lower_bound(pos.begin(), pos.begin() + static_cast<std::ptrdiff_t>(n), x);
     const auto i = static_cast<std::size_t>(upper - pos.begin());
     if (pos[i] == x || i == 0)

@@ -13,7 +13,11 @@ enum class SweepTrace { ReturnLoss, Vswr };
 
 std::span<const double> traceValues(const Sweep &sweep, SweepTrace trace);
 
-// The trace at position x, linear between the two samples around it; nothing outside the sweep's range.
+// How far beyond its first or last position, as a share of its span, a sweep is still read at that end.
+inline constexpr double positionTolerance = 1e-6;
+
+// The trace at position x, linear between the two samples around it; the end sample within
+// positionTolerance of the span beyond either end; nothing farther outside the sweep's range.
 std::optional<double> valueAt(const Sweep &sweep, SweepTrace trace, double x);
 
 // The overlay's trace at each of the main sweep's positions; NaN where the overlay does not reach.

@@ -89,3 +89,47 @@ TEST(SweepCompare, CsvHasAColumnPerSweepOnTheMainPositions)
     const std::string comma = lumo::compareCsvText({"a", &main}, {}, lumo::SweepTrace::Vswr, true, ',');
     EXPECT_EQ(comma.substr(0, comma.find("\r\n", 20) + 2), "position (m);a\r\n0,000000;1,000000\r\n");
 }
+
+// Two files of the same band store its ends with rounding of their own: an overlay whose last point lies 8 Hz
+// short of the main sweep's end (1 to 3 GHz) still has a value there. The ends are met within a millionth of
+// the overlay's span (2 kHz here) and no farther; values at the ends are the end samples, exactly.
+TEST(SweepCompare, EndsWithinAMillionthOfTheSpanMeet)
+{
+    auto band = [](double firstMHz, double lastMHz) {
+        lumo::Sweep s;
+        for (int i = 0; i <= 200; ++i) {
+            s.positions.push_back(i == 200 ? lastMHz : firstMHz + (lastMHz - firstMHz) * i / 200);
+            s.vswr.push_back(1.1 + i / 1000.0);
+            s.returnLoss.push_back(-30 + i / 10.0);
+        }
+        return s;
+    };
+    const lumo::Sweep main = band(1000, 3000);
+    const struct {
+        const char *what;
+        double firstMHz, lastMHz;
+        bool firstMet, lastMet;
+    } cases[] = {
+        {"last point 8 Hz short", 1000, 3000 - 8e-6, true, true},
+        {"first point 8 Hz late", 1000 + 8e-6, 3000, true, true},
+        {"both ends 1.9 kHz inside", 1000 + 1.9e-3, 3000 - 1.9e-3, true, true},
+        {"last point 2.1 kHz short", 1000, 3000 - 2.1e-3, true, false},
+        {"first point 1 MHz late", 1001, 3000, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const lumo::Sweep overlay = band(c.firstMHz, c.lastMHz);
+        const std::vector<double> aligned = lumo::alignTo(main, overlay, lumo::SweepTrace::Vswr);
+        EXPECT_EQ(std::isnan(aligned.front()), !c.firstMet);
+        EXPECT_EQ(std::isnan(aligned.back()), !c.lastMet);
+        if (c.lastMet) {
+            EXPECT_DOUBLE_EQ(aligned.back(), overlay.vswr.back());
+        }
+        const std::string csv = lumo::compareCsvText({"main", &main}, {{"overlay", &overlay}},
+                                                     lumo::SweepTrace::ReturnLoss, true);
+        const std::string lastRow = csv.substr(csv.rfind("\r\n", csv.size() - 3) + 2);
+        EXPECT_EQ(lastRow, c.lastMet ? "3000.000000,-10.000000,-10.000000,0.000000\r\n"
+                                     : "3000.000000,-10.000000,,\r\n");
+    }
+    EXPECT_FALSE(lumo::valueAt(main, lumo::SweepTrace::Vswr, std::nan("")));
+}
