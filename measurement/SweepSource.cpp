@@ -10,7 +10,7 @@ std::string SweepSource::parameterName() const
     return port == 2 ? "S22" : "S11";
 }
 
-std::string SweepSource::description() const
+std::string SweepSource::formatText() const
 {
     std::string text = "Touchstone";
     if (!touchstone)
@@ -19,10 +19,22 @@ std::string SweepSource::description() const
     text += ", " + parameterName();
     if (!touchstone->format.empty())
         text += ", " + touchstone->format;
+    return text;
+}
+
+std::string SweepSource::impedanceText() const
+{
+    if (!touchstone)
+        return {};
     char z0[32];
     std::snprintf(z0, sizeof z0, "%g", touchstone->z0);
-    text += std::string(", ") + z0 + " \u03a9";
-    return text;
+    return std::string(z0) + " \u03a9";
+}
+
+std::string SweepSource::description() const
+{
+    const std::string impedance = impedanceText();
+    return impedance.empty() ? formatText() : formatText() + ", " + impedance;
 }
 
 } // namespace lumo

@@ -17,6 +17,10 @@ struct SweepSource {
 
     // "Touchstone 1.x, S11, RI, 50 Ω": the file's form, the parameter shown, its number format and z0.
     std::string description() const;
+    // "Touchstone 1.x, S11, RI": the description without the reference impedance.
+    std::string formatText() const;
+    // "50 Ω": the reference impedance; empty without network data.
+    std::string impedanceText() const;
     // "S11" or "S22".
     std::string parameterName() const;
 

@@ -19,7 +19,9 @@ std::vector<InfoCell> sourceInfoCells(const TLVFile &lv, ChartLanguage language)
                           QString::fromStdString(frequencyText(lv.header2.xMax));
     return {
         {0, caption(QT_TRANSLATE_NOOP("TLVRender", "파일")), name},
-        {1, caption(QT_TRANSLATE_NOOP("TLVRender", "형식")), QString::fromStdString(src.description())},
+        {1, caption(QT_TRANSLATE_NOOP("TLVRender", "형식")), QString::fromStdString(src.formatText())},
+        {5, caption(QT_TRANSLATE_NOOP("TLVRender", "기준 임피던스")),
+         QString::fromStdString(src.impedanceText())},
         {2, caption(QT_TRANSLATE_NOOP("TLVRender", "측정 주파수")), range},
         {6, caption(QT_TRANSLATE_NOOP("TLVRender", "Span")),
          QString::fromStdString(frequencyText(lv.header2.spaninHz))},

@@ -16,8 +16,8 @@ struct InfoCell {
     QString value;
 };
 
-// File name, format, frequency range, span and point count, captioned in language; empty for a ".dat"
-// measurement.
+// File name, format, reference impedance, frequency range, span and point count, captioned in language;
+// empty for a ".dat" measurement.
 std::vector<InfoCell> sourceInfoCells(const TLVFile &lv, ChartLanguage language);
 
 } // namespace lumo

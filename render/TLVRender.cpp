@@ -378,8 +378,18 @@ void TLVRender::drawLegend(QPainter &canvas, double s)
     if (!distanceMode && !isFrequencyMode(lv))
         return;
     if (lv.source) {
-        for (const lumo::InfoCell &c : lumo::sourceInfoCells(lv, fRenderOption->chartLanguage))
-            drawLegendItem(canvas, s, c.n, legends[c.n], c.label, c.value, theme().legendTitleRate[c.n % 4]);
+        // This panel leaves cells empty: a value may run on over the empty cells to its right.
+        const std::vector<lumo::InfoCell> cells = lumo::sourceInfoCells(lv, fRenderOption->chartLanguage);
+        std::array<bool, 12> used{};
+        for (const lumo::InfoCell &c : cells)
+            used[std::size_t(c.n)] = true;
+        for (const lumo::InfoCell &c : cells) {
+            int last = c.n;
+            while (last % 4 != 3 && !used[std::size_t(last + 1)])
+                ++last;
+            drawLegendItem(canvas, s, c.n, legends[c.n], c.label, c.value, theme().legendTitleRate[c.n % 4],
+                           rectRight(legends[last]));
+        }
         return;
     }
     const TRenderScale &sc = fRenderSetting->scale[fRenderSetting->drawType];
@@ -431,11 +441,12 @@ void TLVRender::drawLegend(QPainter &canvas, double s)
     }
     const TRenderOptionTheme &t = theme();
     for (const Cell &c : cells)
-        drawLegendItem(canvas, s, c.n, legends[c.n], c.label, c.value, t.legendTitleRate[c.n % 4]);
+        drawLegendItem(canvas, s, c.n, legends[c.n], c.label, c.value, t.legendTitleRate[c.n % 4],
+                       rectRight(legends[c.n]));
 }
 
 void TLVRender::drawLegendItem(QPainter &canvas, double s, int n, const QRect &cell, const QString &label,
-                               const QString &value, float rate)
+                               const QString &value, float rate, int valueRight)
 {
     static constexpr std::array<TLVRenderItem, 12> cellItems{
         lvriTime,          lvriDev,   lvriFreq, lvriCable, lvriGps,   lvriSerial,
@@ -449,11 +460,11 @@ void TLVRender::drawLegendItem(QPainter &canvas, double s, int n, const QRect &c
     const QRect box = rectLTRB(cell.x(), top, rectRight(cell), rectBottom(cell));
     const int sx = box.x() + roundEven(box.width() * double(rate)) - 4;
     const QRect labelBox = rectLTRB(box.x(), top, sx, rectBottom(box));
-    const QRect valueBox = rectLTRB(sx + 8, top, rectRight(box), rectBottom(box));
+    const QRect valueBox = rectLTRB(sx + 8, top, std::max(valueRight, rectRight(box)), rectBottom(box));
 
     const int lx = std::max(sx - canvas.fontMetrics().horizontalAdvance(label), box.x());
     lumo::setFontSize(canvas, t.legendValue.size, s);
-    const int vr = std::min(sx + 8 + canvas.fontMetrics().horizontalAdvance(value), rectRight(box));
+    const int vr = std::min(sx + 8 + canvas.fontMetrics().horizontalAdvance(value), rectRight(valueBox));
     if (item != lvriNone) {
         setItem(item, rectLTRB(lx, top - 2, vr, rectBottom(box)), label + QStringLiteral(": ") + value);
         if (items[item].sel)

@@ -138,8 +138,10 @@ private:
     void updateStartIndex();
     void drawTitle(QPainter &canvas, double s);
     void drawLegend(QPainter &canvas, double s);
+    // valueRight: where the value's room ends; the cell's right edge unless the value may run on into
+    // empty cells.
     void drawLegendItem(QPainter &canvas, double s, int n, const QRect &cell, const QString &label,
-                        const QString &value, float rate);
+                        const QString &value, float rate, int valueRight);
     void drawAxes(QPainter &canvas, double s);
     void drawTrace(QPainter &canvas, double s, float scale);
     lumo::PlotMapping comparisonMapping(int first, int available, double ystep) const;

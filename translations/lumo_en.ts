@@ -672,6 +672,10 @@
         <source>Marker</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>기준 임피던스</source>
+        <translation>Reference impedance</translation>
+    </message>
 </context>
 <context>
     <name>TfPeloMarker2</name>

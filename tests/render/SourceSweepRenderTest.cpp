@@ -9,7 +9,9 @@
 #include "render/ChartLayout.h"
 #include "render/SamplePlacement.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -133,6 +135,7 @@ TEST_F(SourceRenderTest, PanelShowsWhatTheFileSaysAndNoDatHeaderFields)
         const char *name;
         const char *file;
         const char *format;
+        const char *impedance;
         const char *frequency;
         const char *span;
         const char *points;
@@ -140,13 +143,13 @@ TEST_F(SourceRenderTest, PanelShowsWhatTheFileSaysAndNoDatHeaderFields)
     };
     const Case cases[] = {
         {lumo::ChartLanguage::English, "# GHz S RI R 75\n1 0.1 0\n10 0.1 0\n1100 0.2 0\n", 1, 1, "/m/thz.s1p",
-         "File: thz.s1p", "Format: Touchstone 1.x, S11, RI, 75 \u03a9", "Frequency: 1 GHz ~ 1.1 THz",
-         "Span: 1.099 THz", "Point: 3", 1000, 1.1e6},
+         "File: thz.s1p", "Format: Touchstone 1.x, S11, RI", "Reference impedance: 75 \u03a9",
+         "Frequency: 1 GHz ~ 1.1 THz", "Span: 1.099 THz", "Point: 3", 1000, 1.1e6},
         {lumo::ChartLanguage::Korean,
          "[Version] 2.0\n# kHz S MA R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
          "[Number of Frequencies] 2\n[Network Data]\n100 0.1 0 0 0 0 0 0.3 0\n450 0.1 0 0 0 0 0 0.3 "
          "0\n[End]\n",
-         2, 2, "/m/amp.ts", "파일: amp.ts", "형식: Touchstone 2.0, S22, MA, 50 \u03a9",
+         2, 2, "/m/amp.ts", "파일: amp.ts", "형식: Touchstone 2.0, S22, MA", "기준 임피던스: 50 \u03a9",
          "측정 주파수: 100 kHz ~ 450 kHz", "Span: 350 kHz", "Point: 2", 0.1, 0.45},
     };
     for (const Case &c : cases) {
@@ -157,15 +160,64 @@ TEST_F(SourceRenderTest, PanelShowsWhatTheFileSaysAndNoDatHeaderFields)
         const QImage image = draw(lv);
         EXPECT_EQ(render.items[lvriTime].str, QString::fromUtf8(c.file));
         EXPECT_EQ(render.items[lvriDev].str, QString::fromUtf8(c.format));
+        EXPECT_EQ(render.items[lvriSerial].str, QString::fromUtf8(c.impedance));
         EXPECT_EQ(render.items[lvriFreq].str, QString::fromUtf8(c.frequency));
         EXPECT_EQ(render.items[lvriDistance_Span].str, QString::fromUtf8(c.span));
         EXPECT_EQ(render.items[lvriPoint].str, QString::fromUtf8(c.points));
-        for (TLVRenderItem item : {lvriGps, lvriSerial, lvriCable, lvriSpeed, lvriCableLoss})
+        for (TLVRenderItem item : {lvriGps, lvriCable, lvriSpeed, lvriCableLoss})
             EXPECT_TRUE(render.items[item].str.isEmpty()) << item;
         EXPECT_NEAR(st.minX, c.minX, 1e-9 * c.maxX);
         EXPECT_NEAR(st.maxX, c.maxX, 1e-9 * c.maxX);
         // The trace is drawn: some plot pixel has the trace's colour.
         EXPECT_GE(highestTracePixel(image).x(), 0);
+    }
+}
+
+// At the default image size and look every text of a Touchstone file's panel is shown whole, in both
+// languages: the reference impedance has a cell of its own rather than being cut off the end of the format.
+TEST_F(SourceRenderTest, PanelTextsAreWholeAtTheDefaultImageSize)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("config.ini"));
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lumo::defaultConfigText().toUtf8());
+    }
+    ro.loadFromFile(config);
+    const char *twoPortV2 =
+        "[Version] 2.0\n# kHz S MA R 50\n[Number of Ports] 2\n[Two-Port Data Order] 12_21\n"
+        "[Number of Frequencies] 2\n[Network Data]\n100 0.1 0 0 0 0 0 0.3 0\n450 0.1 0 0 0 0 0 "
+        "0.3 0\n[End]\n";
+    const struct {
+        const char *text;
+        int ports, port;
+    } files[] = {{"# GHz S RI R 75\n1 0.1 0\n2 0.2 0.1\n3 0.1 0.05\n", 1, 1}, {twoPortV2, 2, 2}};
+    // Each text of the panel: its cell, its item and the last cell of its row its value may take (the
+    // cells of the last column stay empty).
+    const struct {
+        int n;
+        TLVRenderItem item;
+        int roomEnd;
+    } cells[] = {{0, lvriTime, 0}, {1, lvriDev, 1},           {5, lvriSerial, 5},
+                 {2, lvriFreq, 3}, {6, lvriDistance_Span, 7}, {10, lvriPoint, 11}};
+    for (const auto &f : files) {
+        for (lumo::ChartLanguage language : {lumo::ChartLanguage::English, lumo::ChartLanguage::Korean}) {
+            SCOPED_TRACE(testing::Message() << f.ports << "-port, language " << int(language));
+            TLVFile lv = touchstone(f.text, f.ports, f.port, "/m/cable.s1p");
+            st.init();
+            ro.chartLanguage = language;
+            draw(lv, 1347, 716);
+            for (const auto &c : cells) {
+                // The hit rectangle ends where the value ends, widened by 4 pixels; a value cut off at the
+                // edge of its room makes it end there.
+                const QRect &hit = render.items[c.item].rect;
+                const QRect &room = render.legends[std::size_t(c.roomEnd)];
+                EXPECT_FALSE(render.items[c.item].str.isEmpty()) << c.n;
+                EXPECT_LT(hit.x() + hit.width() - 4, room.x() + room.width())
+                    << c.n << ": " << render.items[c.item].str.toStdString();
+            }
+        }
     }
 }
 
