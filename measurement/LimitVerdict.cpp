@@ -33,7 +33,7 @@ ValueJudgement judgeValues(std::span<const double> values, double limit, bool la
             (!result.worst || worse(values[i], values[*result.worst], largerIsWorse)))
             result.worst = i;
     }
-    if (!std::isfinite(limit) || values.size() < 2 || !result.worst)
+    if (!std::isfinite(limit) || !result.worst)
         return result;
 
     std::optional<SampleRun> run;

@@ -67,9 +67,9 @@ struct ValueJudgement {
 };
 
 // Judges values against limit. A value beyond the limit (above it when largerIsWorse, below it otherwise)
-// fails; a value on the limit passes. The verdict is None when the limit is not a finite number, there
-// are fewer than two values or none of them is a number. Values that are not numbers are never beyond the
-// limit and never the worst; infinite values are judged like any other.
+// fails; a value on the limit passes. A single value is judged like many (a one-frequency reading). The
+// verdict is None when the limit is not a finite number or none of the values is a number. Values that are
+// not numbers are never beyond the limit and never the worst; infinite values are judged like any other.
 ValueJudgement judgeValues(std::span<const double> values, double limit, bool largerIsWorse);
 
 // The trace a file opens in: return loss for modeType 0 and 2, VSWR otherwise.

@@ -45,8 +45,8 @@ SourcedMeasurement measurementFromTouchstone(std::shared_ptr<const TouchstoneDat
         return result;
     }
     const std::size_t n = data->frequencyHz.size();
-    if (n < 2) {
-        result.reason = "a chart needs at least 2 points; the file has " + std::to_string(n);
+    if (n == 0) {
+        result.reason = "the file has no frequencies";
         return result;
     }
     if (n > maxChartSamples) {

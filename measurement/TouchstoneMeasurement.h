@@ -21,8 +21,9 @@ struct SourcedMeasurement {
 };
 
 // S11 (port 1) or S22 (port 2 of a two-port file) as a frequency sweep opening in the VSWR view, with no
-// limit and no markers. The return-loss trace is 20 log10 |S|, 0 dB at total reflection. Refused when it
-// has more samples than a chart holds or fewer than two.
+// limit and no markers. The return-loss trace is 20 log10 |S|, 0 dB at total reflection. A single frequency
+// is a sweep of one sample (its readings and verdict hold; there is no trace to draw). Refused when it has
+// more samples than a chart holds or none.
 SourcedMeasurement measurementFromTouchstone(std::shared_ptr<const TouchstoneData> data, int port,
                                              const std::string &fileName);
 

@@ -10,12 +10,14 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -73,12 +75,17 @@ protected:
     QString saveAndTell(TfPelochildFrm &w, const QString &target)
     {
         QString said;
-        whenModal([&](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        // A watch of this call's own: a save that shows no box leaves nothing behind to answer a later one.
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                watch.stop();
                 said = box->text() + QLatin1Char('\n') + box->informativeText();
                 box->accept();
             }
         });
+        watch.start();
         const bool saved = w.saveToFile(target);
         EXPECT_EQ(saved, said.isEmpty()) << said.toStdString();
         return said;
@@ -177,6 +184,36 @@ TEST_F(TouchstoneWindow, SavesDatOnlyWhereTheSweepFitsAndNeverOverTheTouchstoneF
     QFile evenFile(evenPath);
     ASSERT_TRUE(evenFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(evenFile.readAll(), evenText);
+}
+
+// A file of one frequency opens as a reading: its panel names it, the commands that look for a point on a
+// trace find nothing to do and break nothing, and saving as ".dat" (a record of at least two points) says
+// why it cannot.
+TEST_F(TouchstoneWindow, ASingleFrequencyOpensAsOneReading)
+{
+    TfPelochildFrm &w = open(write(QStringLiteral("one.s1p"), "# MHz S MA R 50\n1000 0.2 0\n"));
+    EXPECT_EQ(w.lvFile->data.size(), 1u);
+    EXPECT_EQ(w.flvRender->items[lvriPoint].str, QStringLiteral("Point: 1"));
+    EXPECT_TRUE(w.flvRender->items[lvriFreq].str.contains(QStringLiteral("1 GHz")))
+        << w.flvRender->items[lvriFreq].str.toStdString();
+
+    w.markerCur = 1;
+    w.lvFile->markers[1].use = true;
+    w.btnPeakClick();
+    w.btnPeakNextClick();
+    w.btnPeakPrevClick();
+    w.btnScaleAutoClick();
+    for (TLVRenderType view : {lvrtRL, lvrtVSWR}) {
+        w.renderSetting.drawType = view;
+        paint(w);
+        EXPECT_TRUE(std::isfinite(w.renderSetting.scale[view].refLevel)) << view;
+        EXPECT_TRUE(std::isfinite(w.renderSetting.scale[view].perDiv)) << view;
+    }
+
+    const QString target = dir.filePath(QStringLiteral("one.dat"));
+    const QString said = saveAndTell(w, target);
+    EXPECT_TRUE(said.contains(QStringLiteral("at least 2 points"))) << said.toStdString();
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 TEST_F(TouchstoneWindow, DistanceToFaultDialogOpensTheDistanceSweepAsANewWindow)

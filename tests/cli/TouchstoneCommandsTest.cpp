@@ -283,3 +283,49 @@ TEST(TouchstoneCommands, ImageCheckAndReportTakeTouchstoneFiles)
         EXPECT_TRUE(err.contains("line 3")) << err.toStdString();
     }
 }
+
+// A file of a single frequency is one reading: csv writes its row, check judges its one value, info and
+// image take it. Distance to fault needs a band and says so.
+TEST(TouchstoneCommands, ASingleFrequencyIsOneReading)
+{
+    QTemporaryDir dir;
+    const QString one = writeUneven(dir, QStringLiteral("one.s1p"), "# MHz S MA R 50\n1000 0.2 0\n");
+    QByteArray out;
+    QByteArray err;
+
+    // |S11| 0.2: return loss 20 log10 0.2 = -13.9794 dB, VSWR 1.2 / 0.8 = 1.5 (to the CSV's six decimals).
+    ASSERT_EQ(run(&lumo::cli::runCsv, {one, QStringLiteral("--trace"), QStringLiteral("rl")}, &err, &out), 0)
+        << err.toStdString();
+    EXPECT_EQ(out, QByteArray("frequency (MHz),one.s1p S11\r\n1000.000000,-13.979400\r\n"));
+    ASSERT_EQ(run(&lumo::cli::runCsv, {one}, &err, &out), 0) << err.toStdString();
+    EXPECT_TRUE(out.endsWith("\r\n1000.000000,1.500000\r\n")) << out.toStdString();
+
+    const struct {
+        const char *limit;
+        int status;
+        const char *verdict;
+    } limits[] = {{"1.4", 3, "fail"}, {"2", 0, "pass"}};
+    for (const auto &c : limits) {
+        ASSERT_EQ(run(&lumo::cli::runCheck, {one, QStringLiteral("--limit"), QString::fromLatin1(c.limit)},
+                      &err, &out),
+                  c.status)
+            << c.limit << ": " << err.toStdString();
+        const QJsonObject verdict = QJsonDocument::fromJson(out).object();
+        EXPECT_EQ(verdict.value(QStringLiteral("verdict")).toString(), QLatin1String(c.verdict)) << c.limit;
+        const QJsonObject worst = verdict.value(QStringLiteral("worst")).toObject();
+        EXPECT_EQ(worst.value(QStringLiteral("x")).toDouble(), 1000);
+        EXPECT_NEAR(worst.value(QStringLiteral("value")).toDouble(), 1.5, 1e-6);
+    }
+
+    ASSERT_EQ(run(&lumo::cli::runInfo, {one}, &err, &out), 0) << err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(out).object().value(QStringLiteral("points")).toInt(), 1);
+    const QString png = dir.filePath(QStringLiteral("one.png"));
+    ASSERT_EQ(run(&lumo::cli::runImage, {one, QStringLiteral("-o"), png}, &err, &out), 0)
+        << err.toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
+
+    EXPECT_EQ(run(&lumo::cli::runDtf, {one, QStringLiteral("-o"), dir.filePath(QStringLiteral("one.dat"))},
+                  &err, &out),
+              1);
+    EXPECT_TRUE(err.contains("at least 2 frequencies")) << err.toStdString();
+}

@@ -86,7 +86,9 @@ TEST(LimitVerdict, JudgesTheOpeningTraceAgainstTheStoredLimit)
          -2.4576},
         {"frequency rl above", 1, 0, {1.2f, 1.5f}, 12, JudgedTrace::ReturnLoss, Verdict::Pass, 13.979, 1.979},
         {"limit not a number", 0, 0, {-40, -12}, qnan, JudgedTrace::ReturnLoss, Verdict::None, 12, NAN},
-        {"one sample", 0, 0, {-3}, -15, JudgedTrace::ReturnLoss, Verdict::None, 3, -12},
+        // A single reading (a one-frequency file) is judged like any other.
+        {"one sample beyond", 0, 0, {-3}, -15, JudgedTrace::ReturnLoss, Verdict::Fail, 3, -12},
+        {"one sample within", 1, 1, {1.2f}, 1.5f, JudgedTrace::Vswr, Verdict::Pass, 1.2f, 0.3f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -198,6 +198,14 @@ TEST(TouchstoneMeasurement, LoadsByExtensionAndNamesTheFaultyLine)
     EXPECT_EQ(lv.fileName, folder.path("cable.s1p"));
     EXPECT_EQ(lv.source->fileName, folder.path("cable.s1p"));
     EXPECT_EQ(lv.data.size(), 2u);
+    // A single frequency is a sweep of one reading.
+    TLVFile one;
+    ASSERT_EQ(lumo::loadMeasurementFile(one, folder.path("one.s1p")), std::nullopt);
+    ASSERT_EQ(one.data.size(), 1u);
+    EXPECT_NEAR(one.data[0], 1.1 / 0.9, 1e-5); // VSWR of |S11| 0.1
+    EXPECT_EQ(one.source->positions, std::vector<double>{100.0});
+    EXPECT_DOUBLE_EQ(one.header2.xMin, 100e6);
+    EXPECT_DOUBLE_EQ(one.header2.spaninHz, 0);
 
     struct Case {
         const char *name;
@@ -205,7 +213,6 @@ TEST(TouchstoneMeasurement, LoadsByExtensionAndNamesTheFaultyLine)
     };
     const Case cases[] = {
         {"bad.s1p", "line 3"},
-        {"one.s1p", "at least 2"},
         {"many.s1p", "at most 65535"},
         {"missing.s1p", "No such file"},
     };
