@@ -166,7 +166,7 @@ std::string noVerdictText(const LimitVerdict &verdict)
     case NoVerdictReason::NotAValue:
         return "limit " + limitText(verdict.limit) + " is not a " + quantityName(verdict.trace) + " value";
     case NoVerdictReason::TooFewSamples:
-        return "fewer than two samples to judge";
+        return "no sample to judge";
     }
     return {};
 }

@@ -20,7 +20,7 @@ enum class NoVerdictReason {
     None,          // there is a verdict
     NoLimit,       // the limit is not a finite number
     NotAValue,     // the limit cannot be a value of the judged trace (a VSWR below 1)
-    TooFewSamples, // fewer than two samples, or none of them a number
+    TooFewSamples, // no sample, or none of them a number
 };
 
 // A sample of the judged quantity: its number, its position (metres or MHz) and its value (return loss in dB

@@ -61,7 +61,7 @@ QString noVerdictReasonText(const LimitVerdict &verdict)
         return QCoreApplication::translate("ReportSummary", "limit %1 is not a VSWR value")
             .arg(QString::fromStdString(limitText(verdict.limit)));
     case NoVerdictReason::TooFewSamples:
-        return QCoreApplication::translate("ReportSummary", "fewer than two samples to judge");
+        return QCoreApplication::translate("ReportSummary", "no sample to judge");
     }
     return {};
 }

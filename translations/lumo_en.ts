@@ -196,7 +196,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>fewer than two samples to judge</source>
+        <source>no sample to judge</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -252,8 +252,10 @@ TEST(LimitVerdict, AVswrLimitBelowOneGivesNoVerdictWithItsReason)
         EXPECT_EQ(std::isnan(v.margin), c.verdict == lumo::Verdict::None);
         EXPECT_EQ(v.excursions.empty(), c.verdict != lumo::Verdict::Fail);
     }
-    // Too few samples is a reason of its own.
-    EXPECT_EQ(lumo::judge(sweep(0, 0, {-3}, -15)).reason, lumo::NoVerdictReason::TooFewSamples);
+    // No sample to judge is a reason of its own; a single one is judged.
+    EXPECT_EQ(lumo::judge(sweep(0, 0, {qnan}, -15)).reason, lumo::NoVerdictReason::TooFewSamples);
+    EXPECT_EQ(lumo::noVerdictText(lumo::judge(sweep(0, 0, {qnan}, -15))), "no sample to judge");
+    EXPECT_EQ(lumo::judge(sweep(0, 0, {-3}, -15)).reason, lumo::NoVerdictReason::None);
 }
 
 TEST(LimitVerdict, TotalReflectionIsAnInfiniteVswrThatFailsEveryLimit)
