@@ -325,14 +325,14 @@ DtfResult distanceToFault(std::span<const double> frequencyHz, std::span<const s
     result.resolutionM =
         metresPerSecond * mainLobeHalfWidth(options.window, options.kaiserBeta) / spectrum.bandwidth;
 
-    // Zero padding: at least 4096 points, at least the spectrum, eight points per 1 / bandwidth and two for
-    // each output point.
+    // Zero padding: at least 4096 points, at least the spectrum, and eight points per 1 / bandwidth. Finer
+    // sampling adds nothing: peaks are placed between the points, and output points closer together than
+    // the transform's are read between its points, where the response is smooth.
     const auto points = static_cast<std::size_t>(options.points);
     const double spacing = result.rangeM / static_cast<double>(points - 1);
     const double perLobe = pointsPerLobe * spectrum.bandwidth / step;
-    const double perPoint = 2 * result.maxRangeM / spacing;
-    const std::size_t m = nextPowerOfTwo(std::max(
-        {static_cast<double>(minTransform), static_cast<double>(spectrum.a.size()), perLobe, perPoint}));
+    const std::size_t m = nextPowerOfTwo(
+        std::max({static_cast<double>(minTransform), static_cast<double>(spectrum.a.size()), perLobe}));
     if (m < spectrum.a.size()) {
         result.error = "the sweep has too many points for the transform";
         return result;
