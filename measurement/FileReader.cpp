@@ -1,6 +1,6 @@
 #include "measurement/FileReader.h"
 
-#include "measurement/FileError.h"
+#include "measurement/SystemCallFailure.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,30 +9,22 @@
 #include <unistd.h>
 
 namespace lumo {
-namespace {
-
-[[noreturn]] void fail(const std::string &path, int error)
-{
-    throw FileError(path, std::error_code(error, std::generic_category()));
-}
-
-} // namespace
 
 FileReader::FileReader(const std::string &path) : m_path(path)
 {
     m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
-        fail(path, errno);
+        failWithErrno(path, errno);
     struct stat st {};
     if (::fstat(m_fd, &st) != 0) {
         const int error = errno;
         ::close(m_fd);
-        fail(path, error);
+        failWithErrno(path, error);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(m_fd);
         if (S_ISDIR(st.st_mode))
-            fail(path, EISDIR);
+            failWithErrno(path, EISDIR);
         throw FileError(path, std::make_error_code(std::errc::invalid_argument), "not a regular file");
     }
     m_sizeAtOpen = static_cast<std::uint64_t>(st.st_size);
@@ -51,7 +43,7 @@ std::size_t FileReader::readInto(std::span<std::uint8_t> into)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            fail(m_path, errno);
+            failWithErrno(m_path, errno);
         }
         if (got == 0)
             break;

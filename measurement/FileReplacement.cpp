@@ -1,7 +1,7 @@
 #include "measurement/FileReplacement.h"
 
-#include "measurement/FileError.h"
 #include "measurement/OutputLinks.h"
+#include "measurement/SystemCallFailure.h"
 #include "measurement/TemporaryFileNames.h"
 
 #include <cerrno>
@@ -12,19 +12,6 @@
 
 namespace lumo {
 namespace {
-
-[[noreturn]] void fail(const std::string &path, int error)
-{
-    throw FileError(path, std::error_code(error, std::generic_category()));
-}
-
-std::string folderOf(const std::string &path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string baseNameOf(const std::string &path)
 {
@@ -48,6 +35,21 @@ bool canNameNamelessFiles()
 
 constexpr int attempts = 100;
 
+// The first fresh temporary name beside target that `take` makes its own; `take` answers false with errno
+// EEXIST for a name already in use, and any other failure fails the write of path.
+template <typename Take>
+std::string freshTemporaryName(const std::string &path, const std::string &target, Take take)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        std::string name = temporaryNameBeside(target);
+        if (take(name))
+            return name;
+        if (errno != EEXIST)
+            failWithErrno(path, errno);
+    }
+    failWithErrno(path, EEXIST);
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(std::string path) : m_path(std::move(path))
@@ -58,16 +60,16 @@ FileReplacement::FileReplacement(std::string path) : m_path(std::move(path))
     // to nodes that have no path of their own.
     if (::stat(m_path.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode))
-            fail(m_path, EISDIR);
+            failWithErrno(m_path, EISDIR);
         if (!S_ISREG(existing.st_mode) && openInPlace())
             return;
     }
     struct stat old {};
     if (::lstat(m_target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode))
-            fail(m_path, EISDIR);
+            failWithErrno(m_path, EISDIR);
         if (!S_ISREG(old.st_mode))
-            fail(m_path, EEXIST); // it changed from a regular file into a node since a moment ago
+            failWithErrno(m_path, EEXIST); // it changed from a regular file into a node since a moment ago
         m_oldMode = old.st_mode & 07777;
     }
     createTemporary();
@@ -82,7 +84,7 @@ bool FileReplacement::openInPlace()
 {
     const int fd = ::open(m_path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        fail(m_path, errno);
+        failWithErrno(m_path, errno);
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || S_ISREG(opened.st_mode)) {
         ::close(fd); // a regular file by now: it is replaced, not written over
@@ -107,18 +109,11 @@ void FileReplacement::createTemporary()
 
 void FileReplacement::createNamedTemporary()
 {
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        const std::string name = temporaryNameBeside(m_target);
+    m_temporaryPath = freshTemporaryName(m_path, m_target, [this](const std::string &name) {
         m_fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd >= 0) {
-            m_temporaryPath = name;
-            keepTemporaryName();
-            return;
-        }
-        if (errno != EEXIST)
-            fail(m_path, errno);
-    }
-    fail(m_path, EEXIST);
+        return m_fd >= 0;
+    });
+    keepTemporaryName();
 }
 
 void FileReplacement::keepTemporaryName()
@@ -129,30 +124,23 @@ void FileReplacement::keepTemporaryName()
 void FileReplacement::nameTemporary()
 {
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        const std::string name = temporaryNameBeside(m_target);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            m_temporaryPath = name;
-            keepTemporaryName();
-            return;
-        }
-        if (errno != EEXIST)
-            fail(m_path, errno);
-    }
-    fail(m_path, EEXIST);
+    m_temporaryPath = freshTemporaryName(m_path, m_target, [&self](const std::string &name) {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
+    keepTemporaryName();
 }
 
 void FileReplacement::write(std::span<const std::uint8_t> bytes)
 {
     if (m_fd < 0)
-        fail(m_path, EBADF);
+        failWithErrno(m_path, EBADF);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::write(m_fd, bytes.data() + done, bytes.size() - done);
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            fail(m_path, errno);
+            failWithErrno(m_path, errno);
         }
         done += static_cast<std::size_t>(put);
     }
@@ -164,21 +152,21 @@ void FileReplacement::commit()
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0)
-            fail(m_path, errno);
+            failWithErrno(m_path, errno);
         return;
     }
     if (m_oldMode && ::fchmod(m_fd, *m_oldMode) != 0)
-        fail(m_path, errno);
+        failWithErrno(m_path, errno);
     if (::fsync(m_fd) != 0)
-        fail(m_path, errno);
+        failWithErrno(m_path, errno);
     if (m_nameless)
         nameTemporary();
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)
-        fail(m_path, errno);
+        failWithErrno(m_path, errno);
     if (::rename(m_temporaryPath.c_str(), m_target.c_str()) != 0)
-        fail(m_path, errno);
+        failWithErrno(m_path, errno);
     temporaryFileNames::forget(m_slot);
     m_slot = -1;
     m_temporaryPath.clear();

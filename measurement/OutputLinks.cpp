@@ -1,18 +1,12 @@
 #include "measurement/OutputLinks.h"
 
-#include "measurement/FileError.h"
+#include "measurement/SystemCallFailure.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
 namespace lumo {
-namespace {
-
-[[noreturn]] void fail(const std::string &path, int error)
-{
-    throw FileError(path, std::error_code(error, std::generic_category()));
-}
 
 std::string folderOf(const std::string &path)
 {
@@ -21,8 +15,6 @@ std::string folderOf(const std::string &path)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
-
-} // namespace
 
 bool mayFollowLink(const struct stat &link, const struct stat &folder, uid_t follower)
 {
@@ -38,17 +30,17 @@ std::string outputTarget(const std::string &path)
         if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
             return target;
         if (depth == 40)
-            fail(path, ELOOP);
+            failWithErrno(path, ELOOP);
         struct stat folder {};
         if (::stat(folderOf(target).c_str(), &folder) != 0)
-            fail(path, errno);
+            failWithErrno(path, errno);
         if (!mayFollowLink(link, folder, ::geteuid()))
             throw FileError(path, std::make_error_code(std::errc::permission_denied),
                             "a link in a shared folder, made by someone else; it is not followed");
         std::string text(static_cast<std::size_t>(std::max<off_t>(link.st_size, 0)) + 256, '\0');
         const ssize_t length = ::readlink(target.c_str(), text.data(), text.size());
         if (length < 0)
-            fail(path, errno);
+            failWithErrno(path, errno);
         text.resize(static_cast<std::size_t>(length));
         target = text.starts_with('/') ? text : folderOf(target) + "/" + text;
     }

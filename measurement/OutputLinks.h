@@ -10,6 +10,9 @@
 
 namespace lumo {
 
+// The folder a path lies in: "." for a bare name, "/" for a name in the root.
+std::string folderOf(const std::string &path);
+
 // Whether a writer of user id `follower` may follow the link described by `link` in the folder `folder`.
 bool mayFollowLink(const struct stat &link, const struct stat &folder, uid_t follower);
 
