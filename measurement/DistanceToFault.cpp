@@ -128,28 +128,45 @@ Response inverseTransform(std::span<const std::complex<double>> a, std::size_t m
 }
 
 // The transform's bins as reflections over distance: bin i lies at i * binMetres (the last bins, at
-// negative time, wrap round to just before 0 m), scaled to |Γ| and with the cable's loss restored.
-struct FineResponse {
-    const Response &response;
-    double binMetres;
-    double scale;          // 1 / the window's sum
-    double lossDbPerMetre; // there and back
-
-    std::size_t size() const { return response.magnitude.size(); }
-    double metresOf(std::ptrdiff_t i) const { return static_cast<double>(i) * binMetres; }
-    double at(std::ptrdiff_t i) const
+// negative time, wrap round to just before 0 m), scaled to |Γ| and with the cable's loss restored. Each bin
+// from just before 0 m to just beyond `lastMetres` is worked out once, for the peaks and the cells alike.
+class FineResponse {
+public:
+    FineResponse(const Response &response, double binMetres, double scale, double lossDbPerMetre,
+                 double lastMetres)
+        : binMetres(binMetres), m_response(response)
     {
-        const auto m = static_cast<std::ptrdiff_t>(size());
-        const double v = response.magnitude[static_cast<std::size_t>(((i % m) + m) % m)] * scale;
-        if (lossDbPerMetre == 0)
-            return v;
-        return v * std::pow(10.0, lossDbPerMetre * std::max(0.0, metresOf(i)) / 20);
+        const auto m = static_cast<std::ptrdiff_t>(response.magnitude.size());
+        const auto last = static_cast<std::ptrdiff_t>(
+            std::min(static_cast<double>(m - 1), std::floor(lastMetres / binMetres)) + 2);
+        m_values.reserve(static_cast<std::size_t>(last + 2));
+        for (std::ptrdiff_t i = -1; i <= last; ++i) {
+            const double v = response.magnitude[wrapped(i)] * scale;
+            m_values.push_back(lossDbPerMetre == 0
+                                   ? v
+                                   : v * std::pow(10.0, lossDbPerMetre * std::max(0.0, metresOf(i)) / 20));
+        }
     }
+
+    const double binMetres;
+
+    std::size_t size() const { return m_response.magnitude.size(); }
+    double metresOf(std::ptrdiff_t i) const { return static_cast<double>(i) * binMetres; }
+    double at(std::ptrdiff_t i) const { return m_values[static_cast<std::size_t>(i + 1)]; }
     bool negativeAt(std::ptrdiff_t i) const
     {
-        const auto m = static_cast<std::ptrdiff_t>(size());
-        return !response.negative.empty() && response.negative[static_cast<std::size_t>(((i % m) + m) % m)];
+        return !m_response.negative.empty() && m_response.negative[wrapped(i)];
     }
+
+private:
+    std::size_t wrapped(std::ptrdiff_t i) const
+    {
+        const auto m = static_cast<std::ptrdiff_t>(size());
+        return static_cast<std::size_t>(((i % m) + m) % m);
+    }
+
+    const Response &m_response;
+    std::vector<double> m_values; // bins -1 … the last one needed
 };
 
 // The peaks of the fine response from 0 m up to `last`, each placed between its bins by a parabola through
@@ -345,8 +362,8 @@ DtfResult distanceToFault(std::span<const double> frequencyHz, std::span<const s
         result.error = "the reflections are too large to transform";
         return result;
     }
-    const FineResponse fine{response, result.fineSpacingM, 1 / spectrum.weightSum,
-                            2 * options.lossDbPer100m / 100};
+    const FineResponse fine(response, result.fineSpacingM, 1 / spectrum.weightSum,
+                            2 * options.lossDbPer100m / 100, result.rangeM + spacing);
 
     const std::vector<DtfReflection> peaks = finePeaks(fine, result.rangeM + spacing / 2);
     result.sweep = distanceSweep(cellMaxima(fine, peaks, points, spacing), spacing);
